@@ -3,10 +3,11 @@
 include(GoogleTest)
 
 # frellow_floor(<folder> [ON <lower floors>...] [USES <libraries>...])
-# The library is named after its folder: offers/game is offers_game.
+# The library is named after its folder: offers/game is offers_game. CMake reserves "debug", so that is debug_tools.
 function(frellow_floor folder)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ON;USES")
     string(REPLACE "/" "_" name "${folder}")
+    string(REGEX REPLACE "^debug$" "debug_tools" name "${name}")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(sources)
