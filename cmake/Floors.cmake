@@ -3,11 +3,11 @@
 include(GoogleTest)
 
 # frellow_floor(<folder> [ON <lower floors>...] [USES <libraries>...])
-# The library is named after its folder: offers/game is offers_game. CMake reserves "debug", so that is debug_tools.
+# The library is named after its folder: offers/game is offers_game_floor.
 function(frellow_floor folder)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ON;USES")
-    string(REPLACE "/" "_" name "${folder}")
-    string(REGEX REPLACE "^debug$" "debug_tools" name "${name}")
+    string(REPLACE "/" "_" name "${folder}_floor")
+    list(TRANSFORM ARG_ON APPEND _floor)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(sources)
@@ -19,7 +19,7 @@ function(frellow_floor folder)
     endif()
 endfunction()
 
-# frellow_tests(<folder> FLOOR <library> [SUPPORT <lower test folders>...] [USES <libraries>...])
+# frellow_tests(<folder> FLOOR <floor> [SUPPORT <lower test folders>...] [USES <libraries>...])
 # What lies in the folder's support/ is also offered to the tests of the floors above.
 function(frellow_tests folder)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FLOOR" "SUPPORT;USES")
@@ -35,9 +35,10 @@ function(frellow_tests folder)
         set(scope INTERFACE)
     endif()
     target_include_directories(${name}_support ${scope} "${PROJECT_SOURCE_DIR}")
-    target_link_libraries(${name}_support ${scope} ${ARG_FLOOR} ${ARG_SUPPORT} ${ARG_USES} GTest::gmock)
+    target_link_libraries(${name}_support ${scope} ${ARG_FLOOR}_floor ${ARG_SUPPORT} ${ARG_USES} GTest::gmock)
 
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp")
+    list(FILTER tests EXCLUDE REGEX "/support/")
     if(tests)
         add_executable(${name}_tests ${tests})
         target_link_libraries(${name}_tests PRIVATE ${name}_support GTest::gmock_main)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace frellow {
+
+/// Tells a layout group what size to give this node. A negative value leaves the choice to its contents.
+class LayoutElement final : public Component {
+public:
+    float preferredWidth = -1;
+    float preferredHeight = -1;
+    bool ignoreLayout = false;
+};
+
+/// Arranges its node's active children, every frame while it is running.
+/// A child's size is its LayoutElement's, else its own group's when that fits its contents, else that of its text
+/// along an axis on which it has no size, else the size it has.
+class LayoutGroup : public Component {
+public:
+    Insets padding;
+
+    /// Where the children gather when there is room to spare, as an Anchor.
+    Vec2 align = Anchor::kCenter;
+
+    /// Makes the node as wide or as high as its contents.
+    bool fitsWidth = false;
+    bool fitsHeight = false;
+};
+
+/// One row from the left, or one column from the top.
+class StackLayout final : public LayoutGroup {
+public:
+    enum class Axis { Row, Column };
+
+    explicit StackLayout(Axis stackAxis, float gap = 0) : axis(stackAxis), spacing(gap) {}
+
+    Axis axis;
+    float spacing;
+
+    /// Gives every child the group's full size across the axis.
+    bool stretchesAcross = false;
+};
+
+/// Equal cells from the top left. With neither count fixed, a row holds as many as fit.
+class GridLayout final : public LayoutGroup {
+public:
+    explicit GridLayout(Vec2 cell, Vec2 gap = {}) : cellSize(cell), spacing(gap) {}
+
+    Vec2 cellSize;
+    Vec2 spacing;
+    int fixedColumns = 0;
+    int fixedRows = 0;
+};
+
+namespace Layout {
+
+/// Arranges everything beneath `node` now, for code that cannot wait for the end of the frame.
+void Rebuild(Node& node);
+
+/// The engine calls this once a frame, after the late-frame calls.
+void Update();
+
+}  // namespace Layout
+
+}  // namespace frellow
