@@ -1,22 +1,37 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/core/signal.h"
+#include "engine/graphics/draw_modifier.h"
 #include "engine/ui/pointer.h"
 
 namespace frellow {
 
 /// Something to tap: its node's rectangle, and whatever catches touches beneath it. It sinks while pressed and is
 /// dimmed while it is not interactable. Tests and tools know it by its node's name.
-class Button final : public Component, public PressHandler {
+class Button final : public Component, public PressHandler, public DrawModifier {
 public:
     /// Also false under a fade group that is not.
     bool IsInteractable() const;
-    void SetInteractable(bool interactable);
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+    DrawEffect Effect() const override;
 
     /// Off for backdrops and hidden controls, which should not move.
     bool showsPress = true;
 
     Signal<> clicked;
+
+private:
+    void OnDisable() override;
+    void SinkTo(float depth, float seconds);
+
+    bool interactable_ = true;
+    float depth_ = 0;
+    Tween sinking_;
 };
 
 }  // namespace frellow

@@ -37,6 +37,9 @@ private:
 /// Fades everything beneath its node, and can make all of it ignore or let through touches.
 class FadeGroup final : public Component {
 public:
+    /// False when a fade group on the node or above it is not interactable.
+    static bool AllowsInteraction(const Node& node);
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

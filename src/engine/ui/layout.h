@@ -10,6 +10,10 @@ public:
     float preferredWidth = -1;
     float preferredHeight = -1;
     bool ignoreLayout = false;
+
+    /// Whether the node goes on taking its text's size. A group sets them when it first meets a label without one.
+    bool widthFollowsText = false;
+    bool heightFollowsText = false;
 };
 
 /// Arranges its node's active children, every frame while it is running.
@@ -25,9 +29,23 @@ public:
     /// Makes the node as wide or as high as its contents.
     bool fitsWidth = false;
     bool fitsHeight = false;
+
+    /// Sizes and places the children, and those of the groups among them that fit their contents.
+    virtual void Arrange() = 0;
+
+protected:
+    /// The node's rectangle less the padding.
+    Rect InnerRect() const;
+
+    /// Resizes the node around its contents, along the axes on which it fits them.
+    void FitTo(Vec2 contentSize);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
-/// One row from the left, or one column from the top.
+/// One row from the left, or one column from the top. In a row that is too short, texts give way.
 class StackLayout final : public LayoutGroup {
 public:
     enum class Axis { Row, Column };
@@ -39,6 +57,11 @@ public:
 
     /// Gives every child the group's full size across the axis.
     bool stretchesAcross = false;
+
+    void Arrange() override;
+
+private:
+    Vec2 SizeFor(const Node& child) const;
 };
 
 /// Equal cells from the top left. With neither count fixed, a row holds as many as fit.
@@ -50,6 +73,11 @@ public:
     Vec2 spacing;
     int fixedColumns = 0;
     int fixedRows = 0;
+
+    void Arrange() override;
+
+private:
+    int ColumnsFor(int cellCount) const;
 };
 
 namespace Layout {

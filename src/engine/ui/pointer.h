@@ -13,8 +13,9 @@ struct PointerEvent {
     Vec2 pressPosition{};
 };
 
-// A touch goes to the topmost graphic that catches it, and from there up the tree to the first node with a running
-// component that has the interface in question. Every such component of that node gets the call.
+// A node under a canvas catches touches in its rectangle while a graphic of it is a ray-cast target or a component of
+// it hears presses or drags. A touch goes to the topmost such node, and from there up the tree to the first node with
+// a running component that has the interface in question. Every such component of that node gets the call.
 
 /// Hears presses. A press that turns into a drag of something else is released without a click.
 class PressHandler {
@@ -32,6 +33,8 @@ protected:
 /// Hears a touch once it has moved far enough to be no tap.
 class DragHandler {
 public:
+    /// When the touch lands, whether or not it goes on to drag.
+    virtual void OnTouched(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
@@ -51,13 +54,17 @@ protected:
 /// Turns the input into calls on the interface.
 namespace Pointer {
 
-/// The nodes whose graphics catch a touch at this point, topmost first.
+/// The nodes that catch a touch at this point, topmost first. While the application is paused, only nodes that run
+/// while paused do.
 std::vector<Node*> Raycast(Vec2 screenPoint);
 
 /// The first of them, or null.
 Node* TopmostAt(Vec2 screenPoint);
 
-/// The node that has the keyboard, or null.
+/// The node whose press handlers a tap at this point would reach, or null.
+Node* PressTargetAt(Vec2 screenPoint);
+
+/// The node that has the keyboard, or null. It loses it to a touch anywhere else.
 Node* Selected();
 void Select(Node* node);
 

@@ -12,9 +12,9 @@ class ScrollView final : public Component, public DragHandler, public WheelHandl
 public:
     enum class Axis { Vertical, Horizontal };
 
-    explicit ScrollView(Axis axis = Axis::Vertical);
+    explicit ScrollView(Axis axis = Axis::Vertical) : axis_(axis) {}
 
-    Node& Content() const;
+    Node& Content() const { return *content_; }
 
     /// Scrolls a node of the caller's own instead, which must be a child of the view.
     void SetContent(Node& content);
@@ -25,6 +25,16 @@ public:
     void SetScroll(float distance);
     void StopMovement();
 
+    /// The same as a fraction of MaxScroll.
+    float ScrollFraction() const;
+    void SetScrollFraction(float fraction) { SetScroll(fraction * MaxScroll()); }
+
+    /// The view's own extent along its axis.
+    float ViewLength() const { return Along(GetNode().Size()); }
+    bool IsVertical() const { return axis_ == Axis::Vertical; }
+    bool IsDragged() const { return dragged_; }
+
+    void OnTouched(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -32,8 +42,32 @@ public:
 
     bool elastic = true;
     bool inertia = true;
+    bool takesWheel = true;
 
     Signal<> scrolled;
+
+private:
+    void Build() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+    float Along(Vec2 vector) const { return IsVertical() ? vector.y : vector.x; }
+
+    /// A screen point as a distance that grows in the direction in which dragging scrolls on.
+    float Reach(Vec2 screenPoint) const;
+    float Overshoot(float distance) const;
+    void MoveTo(float distance);
+    void Coast(float seconds);
+
+    Axis axis_;
+    Ref<Node> content_;
+    bool dragged_ = false;
+    float lastReach_ = 0;
+
+    /// Where the finger would have the content if its ends did not resist.
+    float pulledTo_ = 0;
+    float draggedThisFrame_ = 0;
+    float velocity_ = 0;
 };
 
 }  // namespace frellow

@@ -1,0 +1,194 @@
+#include "engine/ui/pointer.h"
+
+#include <ranges>
+#include <utility>
+
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/core/run_local.h"
+#include "engine/graphics/graphic.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+
+namespace frellow::Pointer {
+namespace {
+
+/// How far a touch moves before it is a drag, in canvas units.
+constexpr float kDragThreshold = 24;
+
+template <class T>
+T* Running(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (T* match = component->IsRunning() ? dynamic_cast<T*>(component.get()) : nullptr) return match;
+    }
+    return nullptr;
+}
+
+bool IsFrozen(const Node& node) {
+    return Application::IsPaused() && !node.RunsWhilePaused();
+}
+
+bool Covers(const Node& node, Vec2 worldPoint) {
+    // The bounds come first: a node that is scaled to nothing would map every point into itself.
+    const Rect bounds = node.WorldRect();
+    if (bounds.IsEmpty() || !bounds.Contains(worldPoint)) return false;
+    return node.LocalRect().Contains(Vec2(node.ToWorld().Inverse().Point(Vec3(worldPoint, node.Position().z))));
+}
+
+bool WantsTouches(const Node& node) {
+    for (const auto& component : node.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->IsRunning() && graphic->raycastTarget) return true;
+    }
+    return Running<PressHandler>(node) || Running<DragHandler>(node);
+}
+
+/// Whether the masks and fade groups above a node let a touch through to it.
+bool IsExposed(const Node& node, Vec2 worldPoint) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        const FadeGroup* group = Running<FadeGroup>(*above);
+        if (group && !group->blocksRaycasts) return false;
+        if (Running<Mask>(*above) && !Covers(*above, worldPoint)) return false;
+    }
+    return true;
+}
+
+/// Hands the hits of one canvas to `visit`, topmost first, until it gives true.
+template <class Visit>
+bool VisitHits(Node& node, Vec2 worldPoint, Visit& visit) {
+    for (Node* child : node.Children() | std::views::reverse) {
+        if (!child->IsActive() || child->IsDoomed() || Running<Canvas>(*child)) continue;
+        if (VisitHits(*child, worldPoint, visit)) return true;
+    }
+    return Covers(node, worldPoint) && WantsTouches(node) && IsExposed(node, worldPoint) && visit(node);
+}
+
+template <class Visit>
+void VisitHits(Vec2 screenPoint, Visit visit) {
+    const Vec2 worldPoint = Canvas::View().Inverse().Point(screenPoint);
+    for (const Canvas* canvas : Canvas::Sorted() | std::views::reverse) {
+        if (!IsFrozen(canvas->GetNode()) && VisitHits(canvas->GetNode(), worldPoint, visit)) return;
+    }
+}
+
+template <class Handler>
+Node* HandlerOf(Node* node) {
+    while (node && !Running<Handler>(*node)) node = node->Parent();
+    return node;
+}
+
+/// A handler may add components or destroy the node: their memory lasts until the end of the frame.
+template <class Handler, class Parameter, class Argument>
+void Tell(const Node* node, void (Handler::*method)(Parameter), const Argument& argument) {
+    if (!node) return;
+    const std::size_t count = node->Components().size();
+    for (std::size_t index = 0; index < std::min(count, node->Components().size()); ++index) {
+        Component& component = *node->Components()[index];
+        Handler* handler = component.IsRunning() ? dynamic_cast<Handler*>(&component) : nullptr;
+        if (handler) Guarded([&] { (handler->*method)(argument); });
+    }
+}
+
+/// Follows the one touch from its landing to its release.
+class Gesture {
+public:
+    void Begin(Vec2 position) {
+        End(false);
+        event_ = {.position = position, .pressPosition = position};
+        Node* hit = TopmostAt(position);
+        if (Selected() && !(hit && hit->IsWithin(*Selected()))) Select(nullptr);
+        pressed_ = HandlerOf<PressHandler>(hit);
+        dragged_ = HandlerOf<DragHandler>(hit);
+        Tell(dragged_, &DragHandler::OnTouched, event_);
+        Tell(pressed_, &PressHandler::OnPointerDown, event_);
+    }
+
+    void Move(Vec2 position) {
+        if (position == event_.position) return;
+        event_.delta = position - event_.position;
+        event_.position = position;
+        if (!dragged_) return;
+        if (!dragging_ && Length(position - event_.pressPosition) >= kDragThreshold * Canvas::PixelsPerUnit()) {
+            dragging_ = true;
+            if (pressed_.Get() != dragged_.Get()) Release(false);
+            Tell(dragged_, &DragHandler::OnBeginDrag, event_);
+        }
+        if (dragging_) Tell(dragged_, &DragHandler::OnDrag, event_);
+    }
+
+    void End(bool mayClick) {
+        Release(mayClick && !dragging_);
+        if (dragging_) Tell(dragged_, &DragHandler::OnEndDrag, event_);
+        dragged_ = nullptr;
+        dragging_ = false;
+    }
+
+    bool IsFrozenOut() const { return (pressed_ && IsFrozen(*pressed_)) || (dragged_ && IsFrozen(*dragged_)); }
+
+private:
+    void Release(bool mayClick) {
+        const Ref<Node> pressed = std::exchange(pressed_, nullptr);
+        if (!pressed) return;
+        const bool clicks = mayClick && PressTargetAt(event_.position) == pressed.Get();
+        Tell(pressed, &PressHandler::OnPointerUp, event_);
+        if (clicks) Tell(pressed, &PressHandler::OnPointerClick, event_);
+    }
+
+    PointerEvent event_;
+    Ref<Node> pressed_;
+    Ref<Node> dragged_;
+    bool dragging_ = false;
+};
+
+struct Selection {
+    Ref<Node> node;
+};
+
+}  // namespace
+
+std::vector<Node*> Raycast(Vec2 screenPoint) {
+    std::vector<Node*> hits;
+    VisitHits(screenPoint, [&hits](Node& node) {
+        hits.push_back(&node);
+        return false;
+    });
+    return hits;
+}
+
+Node* TopmostAt(Vec2 screenPoint) {
+    Node* topmost = nullptr;
+    VisitHits(screenPoint, [&topmost](Node& node) {
+        topmost = &node;
+        return true;
+    });
+    return topmost;
+}
+
+Node* PressTargetAt(Vec2 screenPoint) {
+    return HandlerOf<PressHandler>(TopmostAt(screenPoint));
+}
+
+Node* Selected() {
+    Node* node = RunLocal<Selection>().node;
+    return node && node->IsActiveInTree() && !node->IsDoomed() ? node : nullptr;
+}
+
+void Select(Node* node) {
+    RunLocal<Selection>().node = node;
+}
+
+void Dispatch() {
+    Gesture& gesture = RunLocal<Gesture>();
+    const std::optional<Touch> touch = Input::FirstTouch();
+    if (!touch || touch->phase == TouchPhase::Canceled || gesture.IsFrozenOut()) gesture.End(false);
+    if (touch) {
+        if (touch->phase == TouchPhase::Began) gesture.Begin(touch->position);
+        gesture.Move(touch->position);
+        if (touch->phase == TouchPhase::Ended) gesture.End(true);
+    }
+    if (Input::Wheel() != 0) {
+        Tell(HandlerOf<WheelHandler>(TopmostAt(Input::PointerPosition())), &WheelHandler::OnWheel, Input::Wheel());
+    }
+}
+
+}  // namespace frellow::Pointer

@@ -1,0 +1,37 @@
+#include "engine/ui/slider.h"
+
+#include <cmath>
+
+#include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
+
+namespace frellow {
+
+void Slider::SetParts(Node* fill, Node* handle) {
+    fill_ = fill;
+    handle_ = handle;
+    SetValueSilently(value_);
+}
+
+void Slider::SetValue(float value) {
+    const float before = value_;
+    SetValueSilently(value);
+    if (value_ != before) changed.Emit(value_);
+}
+
+void Slider::SetValueSilently(float value) {
+    value_ = std::clamp(wholeNumbers ? std::round(value) : value, min_, max_);
+    const float fraction = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+    if (fill_) fill_->SetAnchors(Anchor::kBottomLeft, {fraction, 1});
+    if (handle_) handle_->SetAnchors({fraction, 0.5f}, {fraction, 0.5f});
+}
+
+void Slider::Follow(Vec2 screenPoint) {
+    if (!interactable || !FadeGroup::AllowsInteraction(GetNode())) return;
+    const Node& track = handle_ ? *handle_->Parent() : GetNode();
+    const Rect rect = track.LocalRect();
+    if (rect.Size().x <= 0) return;
+    SetValue(Lerp(min_, max_, (Screen::ToLocalOf(track, screenPoint).x - rect.min.x) / rect.Size().x));
+}
+
+}  // namespace frellow

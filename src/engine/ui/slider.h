@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/ui/pointer.h"
+
+namespace frellow {
+
+/// A value in a range, set by touching or dragging along the node from left to right.
+class Slider final : public Component, public PressHandler, public DragHandler {
+public:
+    explicit Slider(float min = 0, float max = 1) : min_(min), max_(max), value_(min) {}
+
+    /// `fill` grows across its parent with the value, and `handle` travels across its own. Either may be null.
+    void SetParts(Node* fill, Node* handle);
+
+    float Value() const { return value_; }
+
+    /// Keeps the value in range, and raises `changed` when it differs.
+    void SetValue(float value);
+    void SetValueSilently(float value);
+
+    void OnPointerDown(const PointerEvent& event) override { Follow(event.position); }
+    void OnDrag(const PointerEvent& event) override { Follow(event.position); }
+
+    bool wholeNumbers = false;
+    bool interactable = true;
+
+    Signal<float> changed;
+
+private:
+    void Follow(Vec2 screenPoint);
+
+    float min_;
+    float max_;
+    float value_;
+    Ref<Node> fill_;
+    Ref<Node> handle_;
+};
+
+}  // namespace frellow
