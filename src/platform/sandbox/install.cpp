@@ -1,0 +1,62 @@
+#include "platform/sandbox/install.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/run_local.h"
+#include "engine/files/files.h"
+#include "engine/files/resources.h"
+#include "platform/account_settings.h"
+#include "platform/cloud/http_cloud_functions.h"
+#include "platform/sandbox/cloud/sandbox_cloud_auth.h"
+#include "platform/sandbox/device/desktop_device.h"
+#include "platform/sandbox/device/sandbox_network.h"
+#include "platform/sandbox/device/sandbox_share_sheet.h"
+#include "platform/sandbox/device/sandbox_store_review.h"
+#include "platform/sandbox/sandbox.h"
+#include "platform/sandbox/web/sandbox_http.h"
+#include "platform/sandbox/web/sandbox_site.h"
+
+namespace frellow {
+namespace {
+
+void ProvideDevice(const SandboxOptions& options) {
+    if (options.usesDesktop) {
+        Provide<Device, DesktopDevice>(options.language);
+    } else {
+        Provide<Device, SandboxDevice>(options.language);
+    }
+    Provide<Network, SandboxNetwork>();
+    Provide<ShareSheet, SandboxShareSheet>();
+    Provide<StoreReview, SandboxStoreReview>();
+    Provide<SandboxSite>();
+    Provide<Http, SandboxHttp>(options.usesDesktop);
+}
+
+void ProvideServices() {
+    Provide<CloudAuth, SandboxCloudAuth>();
+    Provide<CloudFunctions, HttpCloudFunctions>();
+}
+
+/// The library's messages open with an id in brackets, which tells a player nothing.
+std::string_view WithoutId(std::string_view message) {
+    return message.starts_with("[json") ? message.substr(message.find(' ') + 1) : message;
+}
+
+}  // namespace
+
+void InstallSandbox(const SandboxOptions& options) {
+    const Files::Path path =
+        options.servicesFile.empty() ? Resources::PathOf("services/default.json") : options.servicesFile;
+    try {
+        const std::optional<std::string> services = Files::Read(path);
+        if (!services) throw std::runtime_error("There is no such file.");
+        AccountSettings::Override(Provide<Sandbox>(*services).Section("settings"));
+        ProvideDevice(options);
+        ProvideServices();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot use the services file {}: {}", path.string(), WithoutId(error.what())));
+    }
+}
+
+}  // namespace frellow

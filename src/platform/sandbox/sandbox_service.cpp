@@ -1,0 +1,34 @@
+#include "platform/sandbox/sandbox_service.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/run_local.h"
+#include "platform/sandbox/sandbox.h"
+
+namespace frellow {
+
+Task<> SandboxService::Respond(std::string operation) {
+    co_await RealSeconds(FaultOf(operation).delaySeconds);
+    while (FaultOf(operation).stalls) co_await NextFrame();
+    if (FaultOf(operation).fails) {
+        throw std::runtime_error(fmt::format("The sandbox was told to fail {}.{}.", name_, operation));
+    }
+}
+
+const nlohmann::json& SandboxService::Settings() const {
+    return Use<Sandbox>().Section(name_);
+}
+
+Fault SandboxService::FaultOf(std::string_view operation) const {
+    return Use<Sandbox>().FaultOf(name_, operation);
+}
+
+void SandboxService::Record(std::string_view event) const {
+    Record(event, nlohmann::json::object());
+}
+
+void SandboxService::Record(std::string_view event, const nlohmann::json& params) const {
+    Use<Sandbox>().Events().Append(name_, event, params);
+}
+
+}  // namespace frellow
