@@ -157,8 +157,9 @@ struct TaskReturn<void> : Promise<void> {
 template <class T>
 class TaskCoroutine : public TaskReturn<T> {
 public:
-    template <class... Parameters>
-    explicit TaskCoroutine(const Object& owner, const Parameters&...) : owner_(owner.Id()) {}
+    /// The owner's type is deduced because g++ 12 does not convert a member coroutine's object to its base here.
+    template <class Owner, class... Parameters>
+    explicit TaskCoroutine(const Owner& owner, const Parameters&...) : owner_(owner.Id()) {}
     ~TaskCoroutine() {
         if (!this->state_->IsDone()) this->Reject(std::make_exception_ptr(TaskCancelled()));
     }
