@@ -8,6 +8,7 @@
 #include "platform/account_settings.h"
 #include "platform/cloud/http_cloud_functions.h"
 #include "platform/sandbox/cloud/sandbox_cloud_auth.h"
+#include "platform/sandbox/cloud/sandbox_remote_config.h"
 #include "platform/sandbox/device/desktop_device.h"
 #include "platform/sandbox/device/sandbox_network.h"
 #include "platform/sandbox/device/sandbox_share_sheet.h"
@@ -33,6 +34,7 @@ void ProvideDevice(const SandboxOptions& options) {
 }
 
 void ProvideServices() {
+    Provide<RemoteConfig, SandboxRemoteConfig>();
     Provide<CloudAuth, SandboxCloudAuth>();
     Provide<CloudFunctions, HttpCloudFunctions>();
 }
