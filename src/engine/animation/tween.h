@@ -23,6 +23,9 @@ class Tween {
 public:
     Tween() = default;
 
+    /// Advances every tween of the run. The engine calls it once a frame.
+    static void UpdateAll();
+
     /// Calls `apply` with the eased fraction on every frame, and `begin` once before the first.
     Tween(const Object& owner, float seconds, std::function<void(float)> apply, Action begin = {});
 

@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/object.h"
+
 namespace frellow {
 
 /// What the functions of Time read. Only the engine writes it.
 struct Clocks {
+    /// Whether this object's work may go on now.
+    bool Runs(const Object& object) const { return !object.IsDoomed() && (!paused || object.RunsWhilePaused()); }
+
     double now = 0;
     double realNow = 0;
     double sceneLoadedAt = 0;

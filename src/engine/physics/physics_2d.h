@@ -10,17 +10,27 @@ namespace frellow {
 /// Lets the 2D simulation move its node. Lengths are world units and angles degrees; it weighs 1 whatever its shape.
 class Body2D final : public Component {
 public:
-    Vec2 Velocity() const;
-    void SetVelocity(Vec2 velocity);
-    float AngularVelocity() const;
+    Vec2 Velocity() const { return velocity_; }
+    void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
+    float AngularVelocity() const { return angularVelocity_; }
 
     /// These act over the next physics step.
-    void AddForce(Vec2 force);
-    void AddTorque(float torque);
+    void AddForce(Vec2 force) { force_ += force; }
+    void AddTorque(float torque) { torque_ += torque; }
 
     /// Gravity itself is 9.81 units a second squared, downwards.
     float gravityScale = 1;
     bool freezeRotation = false;
+
+private:
+    friend class Simulation2D;
+
+    void OnEnable() override;
+
+    Vec2 velocity_{};
+    float angularVelocity_ = 0;
+    Vec2 force_{};
+    float torque_ = 0;
 };
 
 /// A box the size of its node's rectangle. Without a Body2D on the node it follows the node and is not pushed.
@@ -38,6 +48,9 @@ public:
     Signal<Collider2D&> entered;
     Signal<Collider2D&> stayed;
     Signal<Collider2D&> exited;
+
+private:
+    void OnEnable() override;
 };
 
 namespace Physics2D {

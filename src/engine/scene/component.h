@@ -49,6 +49,7 @@ protected:
     virtual void OnDisable() {}
 
     /// Only for a component that has woken. Refs into the tree being destroyed still hold.
+    /// When the run ends neither this nor OnDisable is called: OnQuit is the last call.
     virtual void OnDestroy() {}
 
     bool CanRunRoutines() const override;
@@ -57,7 +58,8 @@ private:
     friend class Node;
     friend class World;
 
-    /// Makes the calls that bring it in line with its own switch and its node's.
+    /// These make the calls that bring it in line with its own switch and its node's.
+    void Wake();
     void Sync();
 
     Node* node_ = nullptr;

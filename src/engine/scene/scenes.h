@@ -19,6 +19,9 @@ std::vector<std::string> Names();
 /// Loads the scene at the start of the next frame. An unknown name logs an error and gives false.
 bool Load(std::string_view name);
 
+/// Carries out a Load. The engine calls it.
+void LoadPending();
+
 const std::string& Current();
 
 /// Raised with the scene's name after its components have woken.
