@@ -22,8 +22,8 @@ Pixel PixelOf(const Atlas& atlas, const std::string& name, int x, int y) {
 }
 
 TEST(ArtBaker, AFileWithoutMarkedSpritesIsOneSpriteNamedAfterIt) {
-    const Atlas atlas =
-        BakeAtlas(ParseDrawings(R"(<svg width="40" height="20" data-scale=".5" data-border="1 2 3 4"/>)", "anchor", ""));
+    const Atlas atlas = BakeAtlas(
+        ParseDrawings(R"(<svg width="40" height="20" data-scale=".5" data-border="1 2 3 4"/>)", "anchor", ""));
 
     const AtlasSprite& sprite = atlas.sprites.at("anchor");
     EXPECT_EQ(sprite.width, 20);

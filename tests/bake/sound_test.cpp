@@ -17,7 +17,9 @@ Score FluteScore(const std::string& notes, double loudness = -20.0) {
                       nlohmann::json::parse(R"({"flute": {"release": 0.4, "overtones": [{"decay": 1000}]}})"));
 }
 
-double Peak(const Recording& recording) { return std::ranges::max(recording, {}, &Frame::left).left; }
+double Peak(const Recording& recording) {
+    return std::ranges::max(recording, {}, &Frame::left).left;
+}
 
 TEST(SoundBaker, NotationGivesPitchesChordsHoldsAndRests) {
     const Track track = FluteScore("A4 . - | C#5+Bb3 - 100 .").tracks.at(0);

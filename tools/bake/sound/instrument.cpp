@@ -35,10 +35,14 @@ double Smooth(double share) {
     return clamped * clamped * (3.0 - 2.0 * clamped);
 }
 
-double TimeOf(std::size_t sample) { return static_cast<double>(sample) / kSampleRate; }
+double TimeOf(std::size_t sample) {
+    return static_cast<double>(sample) / kSampleRate;
+}
 
 /// The distributions of <random> differ between standard libraries, and a bake should not.
-double WhiteNoise(std::mt19937& chance) { return 2.0 * static_cast<double>(chance()) / std::mt19937::max() - 1.0; }
+double WhiteNoise(std::mt19937& chance) {
+    return 2.0 * static_cast<double>(chance()) / std::mt19937::max() - 1.0;
+}
 
 void AddOvertone(std::vector<double>& samples, const Instrument& instrument, const Overtone& overtone, double pitch,
                  std::mt19937& chance) {

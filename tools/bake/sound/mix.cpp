@@ -13,9 +13,15 @@ constexpr double kLoudnessWindowSeconds = 0.1;
 constexpr double kPeakDecibels = -3.0;
 constexpr double kSilenceDecibels = -66.0;
 
-double Amplitude(double decibels) { return std::pow(10.0, decibels / 20.0); }
-double Peak(const Frame& frame) { return std::max(std::abs(frame.left), std::abs(frame.right)); }
-double Power(const Frame& frame) { return (frame.left * frame.left + frame.right * frame.right) / 2.0; }
+double Amplitude(double decibels) {
+    return std::pow(10.0, decibels / 20.0);
+}
+double Peak(const Frame& frame) {
+    return std::max(std::abs(frame.left), std::abs(frame.right));
+}
+double Power(const Frame& frame) {
+    return (frame.left * frame.left + frame.right * frame.right) / 2.0;
+}
 
 void AddTrack(Recording& recording, const Track& track, std::mt19937& chance) {
     const double left = track.gain * std::sqrt(1.0 - track.pan);

@@ -17,7 +17,9 @@ struct Frame {
 
 using Recording = std::vector<Frame>;
 
-inline std::size_t FrameCount(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
+inline std::size_t FrameCount(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
 
 /// Writes 16-bit stereo. Throws when the file cannot be written.
 void WriteWav(const Recording& recording, const std::filesystem::path& file);
