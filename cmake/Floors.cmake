@@ -19,11 +19,12 @@ function(frellow_floor folder)
     endif()
 endfunction()
 
-# frellow_tests(<folder> FLOOR <floor> [SUPPORT <lower test folders>...] [USES <libraries>...])
+# frellow_tests(<folder> [FLOOR <floor>] [SUPPORT <lower test folders>...] [USES <libraries>...])
 # What lies in the folder's support/ is also offered to the tests of the floors above.
 function(frellow_tests folder)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FLOOR" "SUPPORT;USES")
     string(REPLACE "/" "_" name "${folder}")
+    list(TRANSFORM ARG_FLOOR APPEND _floor)
     list(TRANSFORM ARG_SUPPORT APPEND _support)
 
     file(GLOB_RECURSE support CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/support/*.cpp")
@@ -35,7 +36,7 @@ function(frellow_tests folder)
         set(scope INTERFACE)
     endif()
     target_include_directories(${name}_support ${scope} "${PROJECT_SOURCE_DIR}")
-    target_link_libraries(${name}_support ${scope} ${ARG_FLOOR}_floor ${ARG_SUPPORT} ${ARG_USES} GTest::gmock)
+    target_link_libraries(${name}_support ${scope} ${ARG_FLOOR} ${ARG_SUPPORT} ${ARG_USES} GTest::gmock)
 
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp")
     list(FILTER tests EXCLUDE REGEX "/support/")
