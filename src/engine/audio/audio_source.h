@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
@@ -44,6 +46,33 @@ public:
     float volume = 1;
     bool loop = false;
     bool mute = false;
+
+    /// The speed of the sounds started from now on; 2 is an octave up.
+    float pitch = 1;
+
+private:
+    /// One sound under way.
+    struct Voice {
+        float secondsLeft = 0;
+        float volumeScale = 1;
+        bool isOneShot = false;
+
+        /// The mixer's channel, when it can be heard.
+        std::optional<int> channel;
+    };
+
+    void OnLateFrame() override;
+    void OnPause(bool) override { UpdateChannels(); }
+    void OnDisable() override { Stop(); }
+    void Begin(const AudioClip& sound, float volumeScale, bool isOneShot);
+    void UpdateChannels() const;
+    float VolumeOf(const Voice& voice) const { return mute ? 0 : volume * voice.volumeScale; }
+
+    /// Stops and forgets the voices that `isOver` picks.
+    void End(bool (*isOver)(const Voice&));
+
+    std::vector<Voice> voices_;
+    bool paused_ = false;
 };
 
 }  // namespace frellow

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -17,9 +18,15 @@ public:
     /// The running camera of the lowest depth that draws to the screen, or null.
     static Camera* Main();
 
+    /// The running cameras in order of depth. Valid until the next call.
+    static const std::vector<Camera*>& Sorted();
+
     /// For the screen, or for the target when there is one.
     float Aspect() const;
     Affine View() const;
+
+    /// Maps the world to the pixels of a surface of this size.
+    Affine ViewOnto(Vec2 surface) const;
     Vec2 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec2 point, float z = 0) const;
 
@@ -36,6 +43,7 @@ public:
     bool clearsTarget = true;
 
 private:
+    Vec2 SurfaceSize() const;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -39,6 +39,7 @@ public:
 
 private:
     void Build() override;
+    void DrawWhole(const Painter& painter, const Rect& rect) const;
 };
 
 }  // namespace frellow

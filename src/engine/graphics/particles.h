@@ -32,6 +32,8 @@ struct ParticleStyle {
     Between lifetime{1, 1};
     Between speed{200, 400};
     Between direction{0, 360};
+
+    /// The width; the height follows the sprite's shape.
     Between size{24, 24};
     Between angle{0, 360};
     Between spin{};
@@ -67,6 +69,34 @@ public:
     /// Once for each Play: when its first particle ends, and when its last does.
     Signal<> firstParticleEnded;
     Signal<> finished;
+
+private:
+    struct Particle {
+        Vec2 position{};
+        Vec2 velocity{};
+        float angle = 0;
+        float spin = 0;
+        float size = 0;
+        float age = 0;
+        float lifetime = 0;
+        std::size_t sprite = 0;
+        Color color;
+    };
+
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override { Clear(); }
+    void Emit(int count);
+    void EmitOverTime(float seconds);
+
+    std::vector<Particle> particles_;
+    float elapsed_ = 0;
+
+    /// The fraction of a particle that the rate has earned and not yet given off.
+    float owed_ = 0;
+    bool playing_ = false;
+    bool emitting_ = false;
+    bool anyEnded_ = false;
 };
 
 }  // namespace frellow

@@ -1,0 +1,93 @@
+#include "engine/audio/mixer.h"
+
+#include <cmath>
+#include <span>
+
+#include "engine/core/log.h"
+#include "engine/core/run_local.h"
+#include "engine/files/resources.h"
+
+namespace frellow {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferFrames = 1024;
+
+struct CurrentMixer {
+    Ref<Mixer> mixer;
+};
+
+int Level(float volume) {
+    return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+std::vector<Sint16> Resampled(const Mix_Chunk& chunk, double speed) {
+    const std::span source(reinterpret_cast<const Sint16*>(chunk.abuf), chunk.alen / sizeof(Sint16));
+    std::vector<Sint16> samples;
+    for (double frame = 0; (frame + 2) * kSpeakers <= static_cast<double>(source.size()); frame += speed) {
+        const std::size_t first = static_cast<std::size_t>(frame) * kSpeakers;
+        for (std::size_t i = first; i < first + kSpeakers; ++i) {
+            samples.push_back(static_cast<Sint16>(std::lerp(source[i], source[i + kSpeakers], std::fmod(frame, 1))));
+        }
+    }
+    return samples;
+}
+
+}  // namespace
+
+Mixer* Mixer::Current() {
+    return RunLocal<CurrentMixer>().mixer;
+}
+
+Mixer::Mixer() : audio_(SDL_INIT_AUDIO, "No audio device") {
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
+        Sdl::Fail("No audio device");
+    }
+    Mix_AllocateChannels(kChannels);
+    RunLocal<CurrentMixer>().mixer = this;
+}
+
+Mixer::~Mixer() {
+    Mix_HaltChannel(-1);
+    sounds_.clear();
+    Mix_CloseAudio();
+}
+
+std::optional<int> Mixer::Play(const std::string& resource, float volume, float pitch, bool loops) {
+    Mix_Chunk* chunk = Load(resource, pitch);
+    for (int channel = 0; chunk && channel < kChannels; ++channel) {
+        if (held_[channel] || Mix_Playing(channel)) continue;
+        held_[channel] = true;
+        Mix_Volume(channel, Level(volume));
+        Mix_PlayChannel(channel, chunk, loops ? -1 : 0);
+        return channel;
+    }
+    return std::nullopt;
+}
+
+void Mixer::Adjust(int channel, float volume, bool paused) {
+    Mix_Volume(channel, Level(volume));
+    if (paused != (Mix_Paused(channel) != 0)) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+void Mixer::Release(int channel, bool cuts) {
+    held_[channel] = false;
+    if (cuts) Mix_HaltChannel(channel);
+}
+
+Mix_Chunk* Mixer::Load(const std::string& resource, float pitch) {
+    const auto [entry, isNew] = sounds_.try_emplace({resource, pitch});
+    auto& [samples, chunk] = entry->second;
+    if (!isNew) return chunk.get();
+
+    chunk.reset(Mix_LoadWAV(Resources::PathOf(resource).c_str()));
+    if (!chunk) Log::Error("Cannot play the asset {}: {}", resource, SDL_GetError());
+    if (chunk && pitch != 1) {
+        samples = Resampled(*chunk, pitch);
+        chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), samples.size() * sizeof(Sint16)));
+    }
+    return chunk.get();
+}
+
+}  // namespace frellow

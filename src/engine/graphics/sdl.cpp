@@ -1,0 +1,27 @@
+#include "engine/graphics/sdl.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace frellow::Sdl {
+
+void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+Surface View(const Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.size.x,
+                                                      bitmap.size.y, 8 * Bitmap::kChannels, bitmap.Pitch(),
+                                                      SDL_PIXELFORMAT_RGBA32));
+}
+
+Subsystem::Subsystem(Uint32 flag, std::string_view failure) : flag_(flag) {
+    if (SDL_InitSubSystem(flag) != 0) Fail(failure);
+}
+
+Subsystem::~Subsystem() {
+    SDL_QuitSubSystem(flag_);
+}
+
+}  // namespace frellow::Sdl

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/graphics/texture.h"
+#include "engine/text/font.h"
+
+namespace frellow {
+
+/// The pictures of the glyphs drawn lately, packed on a few pages. When those are full it starts afresh; a page lives
+/// on for as long as a draw list uses it.
+class GlyphAtlas {
+public:
+    /// Glyphs are told apart to a quarter of a pixel.
+    static constexpr int kStepsPerPixel = 4;
+
+    /// One look of one character. Lengths are in steps.
+    struct Key {
+        Font* font = nullptr;
+        char32_t code = 0;
+        int size = 0;
+        int outline = 0;
+
+        /// How far right of a pixel's edge the pen stands.
+        int phase = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct Glyph {
+        /// Null for a glyph without ink.
+        std::shared_ptr<Texture> page;
+        Rect uv;
+
+        /// In pixels from the pixel edge at which the pen stands, with y up.
+        Rect rect;
+    };
+
+    /// Valid until the next call.
+    const Glyph& Find(Key key);
+
+private:
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    Glyph Make(const Key& key);
+
+    /// The top left of a free area of this size on `page_`.
+    glm::ivec2 Reserve(glm::ivec2 size);
+    void StartPage();
+
+    std::unordered_map<Key, Glyph, Hash> glyphs_;
+    std::shared_ptr<Texture> page_;
+    int pageCount_ = 0;
+    glm::ivec2 cursor_{};
+    int shelfHeight_ = 0;
+};
+
+}  // namespace frellow

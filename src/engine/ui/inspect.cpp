@@ -1,0 +1,78 @@
+#include "engine/ui/inspect.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/screen.h"
+#include "engine/rendering/scene_walk.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+
+namespace frellow::Inspect {
+namespace {
+
+bool HearsPresses(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& component) {
+        return component->IsRunning() && dynamic_cast<const PressHandler*>(component.get());
+    });
+}
+
+bool IsReachable(const Button& button) {
+    if (!button.IsRunning() || !button.IsInteractable()) return false;
+    const Vec2 middle = Screen::RectOf(button.GetNode()).Center();
+    if (!Rect{{}, Screen::Size()}.Contains(middle)) return false;
+
+    const Node* pressed = Pointer::TopmostAt(middle);
+    while (pressed && !HearsPresses(*pressed)) pressed = pressed->Parent();
+    return pressed == &button.GetNode();
+}
+
+std::ptrdiff_t CanvasRank(const Button* button) {
+    const std::vector<Canvas*>& canvases = Canvas::Sorted();
+    return std::ranges::find(canvases, button->GetNode().GetInParents<Canvas>()) - canvases.begin();
+}
+
+}  // namespace
+
+std::vector<ButtonInfo> Buttons() {
+    std::vector<Button*> buttons = Scenes::FindAll<Button>();
+    std::erase_if(buttons, [](const Button* button) { return !IsReachable(*button); });
+    std::ranges::stable_sort(buttons, {}, CanvasRank);
+
+    std::vector<ButtonInfo> found;
+    for (const Button* button : buttons) found.push_back({button->GetNode().Name(), Screen::RectOf(button->GetNode())});
+    return found;
+}
+
+std::optional<Vec2> FindButton(std::string_view name) {
+    std::optional<Vec2> middle;
+    for (const ButtonInfo& button : Buttons()) {
+        if (button.name == name) middle = button.rect.Center();
+    }
+    return middle;
+}
+
+std::string DescribeMissingButton(std::string_view name) {
+    std::vector<std::string> names;
+    for (const ButtonInfo& button : Buttons()) names.push_back(button.name);
+    return fmt::format("No button \"{}\" is within reach. Within reach: {}.", name,
+                       names.empty() ? "none" : Strings::Join(names, ", "));
+}
+
+std::vector<LabelInfo> Labels() {
+    std::vector<LabelInfo> found;
+    SceneWalk walk;
+    for (const SceneWalk::Item& item : walk.OfScreen()) {
+        const auto* label = dynamic_cast<const Label*>(item.graphic);
+        if (!label) continue;
+        const Rect rect = item.ToScreen().Bounds(label->TextRect());
+        if (rect.Intersection(item.context.clip).IsEmpty()) continue;
+        found.push_back({label->PlainText(), rect, label->Fits(), label->HasMissingGlyphs()});
+    }
+    return found;
+}
+
+}  // namespace frellow::Inspect

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+/// The interface as a player finds it, for tests and tools. Rectangles are in screen pixels.
+namespace frellow::Inspect {
+
+struct ButtonInfo {
+    std::string name;
+    Rect rect;
+};
+
+struct LabelInfo {
+    /// Without its tags.
+    std::string text;
+
+    /// Around the text itself.
+    Rect rect;
+    bool fits = true;
+    bool hasMissingGlyphs = false;
+};
+
+/// The buttons that a tap in their middle would click, back to front.
+std::vector<ButtonInfo> Buttons();
+
+/// Where to tap the topmost of them that has this name.
+std::optional<Vec2> FindButton(std::string_view name);
+
+/// Says that there is no such button, and which there are.
+std::string DescribeMissingButton(std::string_view name);
+
+/// The labels that are drawn on the screen, back to front, whether or not something is drawn over them.
+std::vector<LabelInfo> Labels();
+
+}  // namespace frellow::Inspect
