@@ -57,7 +57,8 @@ void DrawTiled(const Painter& painter, const Sprite& sprite, const Rect& rect, C
     for (int row = 0; row < std::ceil(count.y); ++row) {
         for (int column = 0; column < std::ceil(count.x); ++column) {
             const Vec2 cell(column, row);
-            const Rect tile = rect.Intersection({rect.min + cell * sprite.size, rect.min + (cell + 1.0f) * sprite.size});
+            const Rect tile =
+                rect.Intersection({rect.min + cell * sprite.size, rect.min + (cell + 1.0f) * sprite.size});
             painter.Quad(sprite.texture, tile, UvBetween(sprite, {}, tile.Size() / sprite.size), color);
         }
     }

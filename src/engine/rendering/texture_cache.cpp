@@ -50,7 +50,8 @@ void TextureCache::Trim() {
 }
 
 TextureCache::Entry* TextureCache::EntryOf(const Texture& texture) {
-    const auto entry = std::ranges::find(entries_, &texture, [](const Entry& each) { return each.texture.lock().get(); });
+    const auto entry =
+        std::ranges::find(entries_, &texture, [](const Entry& each) { return each.texture.lock().get(); });
     return entry == entries_.end() ? nullptr : &*entry;
 }
 
@@ -73,9 +74,10 @@ TextureCache::Copy TextureCache::Upload(Texture& texture) {
 
 // Blending into a clear target leaves colours multiplied by their alpha, so it must not be multiplied in again.
 void TextureCache::PrepareTarget(SDL_Texture* target) {
-    SDL_SetTextureBlendMode(target, SDL_ComposeCustomBlendMode(
-                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    SDL_SetTextureBlendMode(
+        target,
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     SDL_Texture* before = SDL_GetRenderTarget(&device_);
     SDL_SetRenderTarget(&device_, target);
     SDL_SetRenderDrawColor(&device_, 0, 0, 0, 0);

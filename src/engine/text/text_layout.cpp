@@ -29,8 +29,8 @@ icu::UnicodeString Composed(std::string_view utf8) {
 }
 
 bool IsUnseen(UChar32 code) {
-    return code != '\n' && (u_charType(code) == U_CONTROL_CHAR ||
-                            u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
+    return code != '\n' &&
+           (u_charType(code) == U_CONTROL_CHAR || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
 }
 
 bool IsSpace(char32_t code) {

@@ -48,7 +48,9 @@ private:
         const Vec3 origin = painter_.ToScreen().origin;
         const Vec3 pen(std::round(origin.x) + static_cast<float>(x / GlyphAtlas::kStepsPerPixel),
                        std::round(origin.y - letter.pen.y * scale_) + std::ceil(drop * scale_), 0);
-        painter_.InScreenSpace().Transformed({.y{0, -1, 0}, .origin = pen}).Quad(glyph.page, glyph.rect, glyph.uv, color);
+        painter_.InScreenSpace()
+            .Transformed({.y{0, -1, 0}, .origin = pen})
+            .Quad(glyph.page, glyph.rect, glyph.uv, color);
     }
 
     void DrawScaled(const PlacedLetter& letter, float outline, float drop, Color color) const {

@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/rendering/renderer.h"
+#include "engine/ui/inspect.h"
 
 namespace frellow {
 
@@ -93,6 +95,25 @@ void EngineTest::Drag(Vec2 from, Vec2 to, int frames) {
     }
     Input::PushUp(to);
     Frames();
+}
+
+void EngineTest::Press(std::string_view name) {
+    const std::optional<Vec2> middle = Inspect::FindButton(name);
+    ASSERT_TRUE(middle) << Inspect::DescribeMissingButton(name);
+    Tap(*middle);
+}
+
+bool EngineTest::CanPress(std::string_view name) const {
+    return Inspect::FindButton(name).has_value();
+}
+
+bool EngineTest::Shows(std::string_view text) const {
+    return std::ranges::any_of(Inspect::Labels(),
+                               [text](const auto& label) { return label.text.find(text) != label.text.npos; });
+}
+
+void EngineTest::Shot(const std::filesystem::path& file) {
+    Renderer::Require().SaveScreenshot(file);
 }
 
 int EngineTest::Logged(std::string_view text) const {

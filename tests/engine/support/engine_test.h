@@ -61,6 +61,16 @@ protected:
     void Tap(const Node& node);
     void Drag(Vec2 from, Vec2 to, int frames = 8);
 
+    /// Taps the topmost reachable button of this name; the test fails when there is none.
+    void Press(std::string_view name);
+    bool CanPress(std::string_view name) const;
+
+    /// Whether a label on the screen holds this text.
+    bool Shows(std::string_view text) const;
+
+    /// Writes the screen to a PNG file.
+    void Shot(const std::filesystem::path& file);
+
     /// How many lines of the log hold this text, over all the runs of the test.
     int Logged(std::string_view text) const;
 
