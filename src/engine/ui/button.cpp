@@ -26,7 +26,9 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) clicked.Emit();
+    if (!IsInteractable()) return;
+    feedback.Emit();
+    clicked.Emit();
 }
 
 DrawEffect Button::Effect() const {

@@ -23,6 +23,8 @@ public:
     /// Off for backdrops and hidden controls, which should not move.
     bool showsPress = true;
 
+    /// Raised just before `clicked`, for a sound or the like that must outlast a change of its listeners.
+    Signal<> feedback;
     Signal<> clicked;
 
 private:

@@ -50,9 +50,15 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::FitScreen() {
-    const Node* parent = GetNode().Parent();
-    if (parent && parent->GetInParents<Canvas>()) return;
-    GetNode().SetSize(Screen::Size() / PixelsPerUnit());
+    if (!Outer()) GetNode().SetSize(Screen::Size() / PixelsPerUnit());
+}
+
+const Canvas* Canvas::Outer() const {
+    return GetNode().Parent() ? GetNode().Parent()->GetInParents<Canvas>() : nullptr;
+}
+
+void Canvas::LiftAboveParent(int steps) {
+    sortOrder = (Outer() ? Outer()->sortOrder : 0) + steps;
 }
 
 bool FadeGroup::AllowsInteraction(const Node& node) {

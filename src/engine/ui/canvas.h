@@ -13,6 +13,9 @@ class Canvas final : public Component {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
 
+    /// A size that covers any screen from any point on it.
+    static constexpr Vec2 kEverywhere{20'000, 20'000};
+
     explicit Canvas(int order = 0) : sortOrder(order) {}
 
     /// The running canvases, back to front. Valid until the next call.
@@ -24,6 +27,9 @@ public:
     /// Maps the world of any canvas to the screen.
     static Affine View();
 
+    /// Takes the order so many steps above that of the canvas it lies in.
+    void LiftAboveParent(int steps);
+
     /// A higher order is drawn over a lower one. Orders below 0 lie behind what the cameras draw.
     int sortOrder;
 
@@ -32,6 +38,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FitScreen();
+    const Canvas* Outer() const;
 };
 
 /// Fades everything beneath its node, and can make all of it ignore or let through touches.

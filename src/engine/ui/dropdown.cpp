@@ -6,19 +6,13 @@
 #include "engine/ui/layout.h"
 
 namespace frellow {
-namespace {
-
-/// Larger than any screen, wherever on it the dropdown lies.
-constexpr Vec2 kEverywhere{20'000, 20'000};
-
-}  // namespace
 
 void Dropdown::Build() {
     Node& node = GetNode();
     node.GetOrAdd<Button>().clicked.Connect(*this, [this] { SetOpen(true); });
 
     // Each has a button of its own, so that its touches stop short of the dropdown's.
-    outside_ = node.AddChild("Dismiss").SetActive(false).SetSize(kEverywhere);
+    outside_ = node.AddChild("Dismiss").SetActive(false).SetSize(Canvas::kEverywhere);
     list_ = node.AddChild("List").SetActive(false).SetPivot(Anchor::kTop);
     for (Node* part : {outside_.Get(), list_.Get()}) {
         part->Add<Canvas>();
@@ -56,11 +50,10 @@ void Dropdown::SetValueSilently(int index) {
 }
 
 void Dropdown::SetOpen(bool open) {
-    const Canvas* canvas = GetNode().GetInParents<Canvas>();
-    int order = canvas ? canvas->sortOrder : 0;
+    int steps = 0;
     for (Node* part : {outside_.Get(), list_.Get()}) {
         if (!part || part->IsDoomed()) continue;
-        part->Get<Canvas>()->sortOrder = ++order;
+        part->Get<Canvas>()->LiftAboveParent(++steps);
         part->SetActive(open);
     }
 }

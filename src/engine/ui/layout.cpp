@@ -77,8 +77,8 @@ Rect LayoutGroup::InnerRect() const {
 void LayoutGroup::FitTo(Vec2 contentSize) {
     if (!fitsWidth && !fitsHeight) return;
     Vec2 size = GetNode().Size();
-    if (fitsWidth) size.x = contentSize.x + padding.left + padding.right;
-    if (fitsHeight) size.y = contentSize.y + padding.top + padding.bottom;
+    if (fitsWidth) size.x = std::max(minSize.x, contentSize.x + padding.left + padding.right);
+    if (fitsHeight) size.y = std::max(minSize.y, contentSize.y + padding.top + padding.bottom);
     GetNode().SetSize(size);
 }
 

@@ -26,9 +26,10 @@ public:
     /// Where the children gather when there is room to spare, as an Anchor.
     Vec2 align = Anchor::kCenter;
 
-    /// Makes the node as wide or as high as its contents.
+    /// Makes the node as wide or as high as its contents, but no less than `minSize`.
     bool fitsWidth = false;
     bool fitsHeight = false;
+    Vec2 minSize{};
 
     /// Sizes and places the children, and those of the groups among them that fit their contents.
     virtual void Arrange() = 0;
