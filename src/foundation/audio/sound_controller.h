@@ -27,7 +27,7 @@ struct SoundData {
 /// Plays the effects and the music, as the switches in the player's save allow.
 class SoundController final : public Singleton<SoundController> {
 public:
-    /// Takes up the sound table, before which no id plays, and stops the music when the player has it off.
+    /// Takes up the sound table, before which no id plays, and starts or stops the music as the player has it.
     void Initialize();
 
     /// With `pauseBGM` the music makes way for the effect, and then fades back in.

@@ -72,7 +72,6 @@ private:
     Task<> FetchWithRetries();
     Task<> RefetchWithUserProperties();
     Task<bool> FetchAttempt(std::string phase, int attempt);
-    Task<bool> ActivateAndApply();
     bool Apply();
     void GiveUp();
 

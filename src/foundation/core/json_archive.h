@@ -60,6 +60,9 @@ private:
     void Element(std::size_t index, const Visit& visit);
     void CarryEnum(int& value, const EnumTable& names);
 
+    template <class T, class Convert>
+    void CarryPlain(T& value, Convert convert, std::string_view expected);
+
     void Carry(bool& value);
     void Carry(int& value);
     void Carry(std::int64_t& value);

@@ -79,14 +79,15 @@ public:
     int countTurnCheckOffer = 0;
 
 protected:
-    void OnPause(bool paused) override;
-    void OnQuit() override;
+    void OnCreate() override;
 
 private:
     SaveData Load();
-    bool PutUnreadableFileAside();
+    void NoteUnreadableFile(const std::exception& cause);
+    void PutUnreadableFileAside();
     int* CounterOf(ItemType type);
     void Grant(ItemType type, int num);
+    void CountEarnedGold(int num);
     void StartDailyGems(int gemsPerDay, const DailyGemTerms& terms);
 
     std::optional<SaveData> saveData_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/saturating.h"
 #include "foundation/records/ace_card_type.h"
 #include "foundation/save/cron_job_data.h"
 #include "foundation/save/stamina_info.h"
@@ -48,7 +49,10 @@ struct ChestData {
     int currentCounter = 0;
     int openedCounter = 0;
 
-    void OnReceived();
+    void OnReceived() {
+        currentCounter = 0;
+        AddSaturating(openedCounter, 1);
+    }
     bool operator==(const ChestData&) const = default;
 };
 
