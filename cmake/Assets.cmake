@@ -3,7 +3,13 @@
 
 set(FRELLOW_ASSET_DIR "${PROJECT_BINARY_DIR}/assets")
 file(MAKE_DIRECTORY "${FRELLOW_ASSET_DIR}/fonts")
-add_custom_target(assets ALL)
+
+# The manifest lets the game name a missing asset when it starts, rather than fail in the middle of a level.
+add_custom_target(assets ALL
+    COMMAND find -L . -type f -name "[!.]*[!~]" -fprintf manifest.txt "%P\\n"
+    WORKING_DIRECTORY "${FRELLOW_ASSET_DIR}"
+    COMMENT "Listing the assets"
+    VERBATIM)
 
 file(GLOB entries CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/assets" "${PROJECT_SOURCE_DIR}/assets/*")
 list(REMOVE_ITEM entries art sound)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/run_local.h"
+#include "engine/core/strings.h"
 #include "engine/files/files.h"
 
 namespace frellow::Resources {
@@ -34,6 +35,12 @@ std::string Read(std::string_view name) {
     std::optional<std::string> contents = TryRead(name);
     if (!contents) throw Files::Error("The asset " + PathOf(name).string() + " is missing.");
     return std::move(*contents);
+}
+
+void RequireAll() {
+    for (const std::string& name : Strings::Split(Read("manifest.txt"), '\n')) {
+        if (!name.empty() && !Exists(name)) Read(name);
+    }
 }
 
 std::vector<std::string> List(std::string_view folder) {

@@ -21,6 +21,9 @@ std::optional<std::string> TryRead(std::string_view name);
 /// Throws Files::Error, naming the asset, when it is missing.
 std::string Read(std::string_view name);
 
+/// Throws Files::Error, naming the asset, when one that the build made is missing.
+void RequireAll();
+
 /// The names of the files in a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
 

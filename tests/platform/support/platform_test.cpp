@@ -4,9 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/graphics/screen.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/button.h"
 #include "platform/sandbox/install.h"
 #include "platform/sandbox/sandbox.h"
 
@@ -41,16 +38,6 @@ std::vector<std::string> PlatformTest::OpenedUrls() const {
     std::vector<std::string> urls;
     for (const nlohmann::json& params : Events("device", "open_url")) urls.push_back(params.at("url"));
     return urls;
-}
-
-void PlatformTest::Press(std::string_view buttonName) {
-    for (const Button* button : Scenes::FindAll<Button>()) {
-        const Node& node = button->GetNode();
-        if (node.Name() != buttonName) continue;
-        const Node* touched = Pointer::TopmostAt(Screen::RectOf(node).Center());
-        if (touched && touched->GetInParents<Button>() == button) return Tap(node);
-    }
-    ADD_FAILURE() << "No button named " << buttonName << " can be reached.";
 }
 
 }  // namespace frellow

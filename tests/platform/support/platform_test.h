@@ -27,9 +27,6 @@ protected:
     /// The links that the game has handed to the device.
     std::vector<std::string> OpenedUrls() const;
 
-    /// Taps the button of this name that a touch would reach. Fails the test when there is none.
-    void Press(std::string_view buttonName);
-
     /// Runs frames until the task is done, and gives its result or throws its failure.
     template <class T>
     T Await(const Task<T>& task, double limitSeconds = 60) {
