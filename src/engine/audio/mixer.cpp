@@ -3,6 +3,9 @@
 #include <cmath>
 #include <span>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/files/resources.h"
@@ -16,6 +19,24 @@ constexpr int kBufferFrames = 1024;
 
 struct CurrentMixer {
     Ref<Mixer> mixer;
+};
+
+/// Shuts the terminal's error stream while it lives. ALSA fills it with complaints when it finds no sound card.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+
+    ~Hush() {
+        dup2(terminal_, STDERR_FILENO);
+        close(terminal_);
+    }
+
+private:
+    int terminal_ = dup(STDERR_FILENO);
 };
 
 int Level(float volume) {
@@ -40,7 +61,9 @@ Mixer* Mixer::Current() {
     return RunLocal<CurrentMixer>().mixer;
 }
 
-Mixer::Mixer() : audio_(SDL_INIT_AUDIO, "No audio device") {
+Mixer::Mixer() {
+    const Hush hush;
+    audio_.emplace(SDL_INIT_AUDIO, "No audio device");
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
         Sdl::Fail("No audio device");
     }

@@ -43,7 +43,7 @@ private:
     /// Null when the file cannot be played.
     Mix_Chunk* Load(const std::string& resource, float pitch);
 
-    Sdl::Subsystem audio_;
+    std::optional<Sdl::Subsystem> audio_;
     std::map<std::pair<std::string, float>, Sound> sounds_;
     std::array<bool, kChannels> held_{};
 };
