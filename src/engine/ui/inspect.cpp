@@ -14,20 +14,11 @@
 namespace frellow::Inspect {
 namespace {
 
-bool HearsPresses(const Node& node) {
-    return std::ranges::any_of(node.Components(), [](const auto& component) {
-        return component->IsRunning() && dynamic_cast<const PressHandler*>(component.get());
-    });
-}
-
 bool IsReachable(const Button& button) {
     if (!button.IsRunning() || !button.IsInteractable()) return false;
     const Vec2 middle = Screen::RectOf(button.GetNode()).Center();
     if (!Rect{{}, Screen::Size()}.Contains(middle)) return false;
-
-    const Node* pressed = Pointer::TopmostAt(middle);
-    while (pressed && !HearsPresses(*pressed)) pressed = pressed->Parent();
-    return pressed == &button.GetNode();
+    return Pointer::PressTargetAt(middle) == &button.GetNode();
 }
 
 std::ptrdiff_t CanvasRank(const Button* button) {

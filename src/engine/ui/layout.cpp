@@ -10,8 +10,6 @@
 namespace frellow {
 namespace {
 
-constexpr float kUnboundedWidth = 100'000;
-
 /// Keeps a text that is given exactly its own size from shrinking or wrapping over a rounding error.
 constexpr float kTextSlack = 2;
 
@@ -97,19 +95,21 @@ Vec2 StackLayout::SizeFor(const Node& child) const {
     const auto* label = element ? child.Get<Label>() : nullptr;
 
     Vec2 size = child.Size();
+    bool isUnbounded = false;
     if (takesWidth) {
         size.x = InnerRect().Size().x;
     } else if (element && element->preferredWidth >= 0) {
         size.x = element->preferredWidth;
     } else if (label && element->widthFollowsText) {
-        size.x = label->PreferredSize(kUnboundedWidth).x + kTextSlack;
+        size.x = label->PreferredSize(0).x + kTextSlack;
+        isUnbounded = true;
     }
     if (takesHeight) {
         size.y = InnerRect().Size().y;
     } else if (element && element->preferredHeight >= 0) {
         size.y = element->preferredHeight;
     } else if (label && element->heightFollowsText) {
-        size.y = label->PreferredSize(size.x).y + kTextSlack;
+        size.y = label->PreferredSize(isUnbounded ? 0 : size.x).y + kTextSlack;
     }
     return size;
 }

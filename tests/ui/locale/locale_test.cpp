@@ -1,0 +1,74 @@
+#include "engine/graphics/screen.h"
+#include "foundation/locale/localization_manager.h"
+#include "tests/ui/support/ui_test.h"
+#include "ui/kit/kit.h"
+#include "ui/locale/language_dropdown.h"
+
+namespace frellow {
+namespace {
+
+class LocaleTest : public UiTest {
+protected:
+    void Assemble() override {
+        UiTest::Assemble();
+        root = Kit::CreateCanvas("Screen", CanvasOrder::kHud);
+    }
+
+    const Label& LabelOf(std::string_view name) const { return *root->Find(name)->GetInChildren<Label>(); }
+
+    Ref<Node> root;
+};
+
+TEST_F(LocaleTest, LabelsFollowTheLanguageInWordsAndFaceUnlessGivenOtherWords) {
+    Node& hidden = root->AddChild("Hidden");
+    const Label& name = Kit::AddLabel(hidden, "Name", "lang_name_self", Styles::kDetail);
+    const Label& fixed = Kit::AddLabel(*root, "Fixed", Phrase::Fixed("lang_name_self"), Styles::kDetail);
+    Label& reused = Kit::AddLabel(*root, "Reused", "lang_name_self", Styles::kDetail);
+    reused.SetText("42");
+    reused.color = kBlack;
+    hidden.SetActive(false);
+
+    LocalizationManager::SetLocale("ja");
+    hidden.SetActive(true);
+    EXPECT_EQ(name.Text(), "日本語");
+    EXPECT_EQ(name.Style().script, FontScript::Japanese);
+    EXPECT_EQ(fixed.Text(), "lang_name_self");
+    EXPECT_EQ(reused.Text(), "42");
+    EXPECT_EQ(reused.color, kBlack);
+
+    LocalizationManager::SetLocale("en");
+    EXPECT_EQ(name.Text(), "English");
+    EXPECT_EQ(name.Style(), Styles::kDetail);
+}
+
+TEST_F(LocaleTest, APickIsKeptAndEveryLanguageKeepsItsOwnFace) {
+    auto& picker = root->Spawn<LanguageDropdownController>("Picker");
+    picker.GetNode().SetOffset({0, -700});
+    Frames();
+    Press("Language");
+    EXPECT_LE(Screen::RectOf(*root->Find("Languages")).max.y, Screen::Size().y);
+    Press("Language_ko");
+    EXPECT_FALSE(picker.IsOpen());
+    EXPECT_EQ(LabelOf("Language").Text(), "한국어");
+
+    Press("Language");
+    EXPECT_EQ(LabelOf("Language_ja").Style().script, FontScript::Japanese);
+    EXPECT_EQ(LabelOf("Language_en").Style().script, FontScript::Latin);
+    EXPECT_EQ(LabelOf("Language_en").color, kWhite);
+    EXPECT_NE(LabelOf("Language_ko").color, kWhite);
+    Tap(Vec2(5, 5));
+    EXPECT_FALSE(picker.IsOpen());
+
+    Relaunch();
+    EXPECT_EQ(LocalizationManager::CurrentLocaleCode(), "ko");
+}
+
+TEST_F(LocaleTest, AnEnglishOnlyGameHidesThePickerUnlessThePlayerHasPicked) {
+    LocalizationManager::ResolveFromRemoteConfig(true);
+    EXPECT_FALSE(root->Spawn<LanguageDropdownController>("Picker").GetNode().IsActive());
+    LocalizationManager::SetLocale("fr");
+    EXPECT_TRUE(root->Spawn<LanguageDropdownController>("Picker").GetNode().IsActive());
+}
+
+}  // namespace
+}  // namespace frellow
