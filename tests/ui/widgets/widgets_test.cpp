@@ -45,9 +45,9 @@ TEST_F(WidgetsTest, ANewCountReplacesTheRunningOne) {
     counter.RunNumberEffect(0, 9, 1, [] { FAIL(); });
     Run(0.2);
     bool done = false;
-    counter.RunNumberEffect(0, 1234, 2000, 0.5f, [&done] { done = true; });
+    counter.RunNumberEffect(0, 1236, 2000, 0.5f, [&done] { done = true; });
     Run(0.25);
-    EXPECT_EQ(label->Text(), "925/2K");
+    EXPECT_EQ(label->Text(), "927/2K");
     Run(1);
     EXPECT_EQ(label->Text(), "1.23K/2K");
     EXPECT_TRUE(done);
@@ -230,13 +230,14 @@ TEST_F(WidgetsTest, ADragMovesEitherThePagesOrTheList) {
     list.GetNode().Add<PassDrag>().dragEventDistributer = distributor;
     Frames();
 
+    // The thresholds count from where the drag began.
     using State = DragEventDistributer::ScrollState;
     struct Case {
         Vec2 first;
         State state;
         int page;
     };
-    for (const Case& each : {Case{{-40, 80}, State::Vertical, 0}, Case{{-60, 80}, State::Horizontal, 1}}) {
+    for (const Case& each : {Case{{-70, 110}, State::Vertical, 0}, Case{{-90, 110}, State::Horizontal, 1}}) {
         list.SetScroll(0);
         Input::PushDown(Canvas::View().Point(Vec2(0, 0)));
         for (const Vec2 point : {Vec2(-30, 30), each.first, Vec2(-400, 400)}) {
