@@ -49,7 +49,7 @@ inline constexpr Color kGold = Color::Hex(0xffc93c);
 inline constexpr Color kPaleGold = Color::Hex(0xffd86b);
 
 /// Behind a popup, behind light text on the table, and between scenes.
-inline constexpr Color kBackdrop = Color::Hex(0x03140c, 0.8f);
+inline constexpr Color kBackdrop = Color::Hex(0x03140c, 0.85f);
 inline constexpr Color kShade = Color::Hex(0x04180f, 0.62f);
 inline constexpr Color kNight = Color::Hex(0x0a2a1a);
 

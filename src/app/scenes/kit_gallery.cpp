@@ -26,8 +26,9 @@ Phrase Words(std::string text) {
 class SampleResult final : public BasePopup {
     void Build() override {
         Node& body = BuildPanel(Words("Level complete!")).body;
-        Kit::AddSunRays(GetNode()).GetNode().SetSiblingIndex(1);
+        Kit::AddSunRays(GetNode());
         Kit::AddConfetti(GetNode()).style.playsOnEnable = true;
+        body.BringToFront();
 
         Node& rows = Kit::AddColumn(body, "Rows", 14);
         Kit::AddValueRow(rows, "Score", Words("Score")).SetText("640");
