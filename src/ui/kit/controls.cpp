@@ -81,8 +81,8 @@ Dropdown& AddDropdown(Node& parent, std::string name, std::vector<Phrase> option
     const Field field = AddChoiceField(parent, name, width);
     auto& dropdown = field.node.Add<Dropdown>();
     dropdown.caption = field.label;
-    dropdown.List().Add<Image>("ui/tile");
-    dropdown.List().SetSizeDelta({}).Get<StackLayout>()->padding = {8, 12, 8, 20};
+    Node& listBox = AddBox(dropdown.List().SetOffset({0, kFieldMargin / 2}), "ListBox", width, {}).Stretch();
+    listBox.Add<LayoutElement>().ignoreLayout = true;
     for (std::size_t index = 0; index < options.size(); ++index) {
         Node& row = AddSpace(dropdown.List(), name + std::to_string(index), {width, Metrics::kTapSize});
         const Field choice = AddTextAndSign(row, std::move(options[index]), "ui/check", Palette::kGreenInk);
