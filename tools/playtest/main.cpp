@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "app/game.h"
+#include "app/game_run.h"
 #include "app/options.h"
 #include "app/playtest/playtest.h"
 #include "engine/core/strings.h"
@@ -16,7 +16,7 @@ void Play(const Options& options) {
     std::error_code unreadable;
     const std::string clock = exists(clockFile, unreadable) ? Files::Read(clockFile).value_or("") : "";
 
-    Game game = Game::OnVirtualTime(options, Strings::ParseInt64(clock).value_or(EngineSettings().virtualStart));
+    GameRun game = GameRun::OnVirtualTime(options, Strings::ParseInt64(clock).value_or(EngineSettings().virtualStart));
     Playtest(game.GetEngine()).Serve(std::cin, std::cout);
     Files::Replace(clockFile, std::to_string(Time::UnixMilliseconds()));
 }

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/game.h"
+#include "app/game_run.h"
 #include "engine/files/files.h"
 #include "engine/files/resources.h"
 
@@ -12,7 +12,7 @@ void ScenarioTest::Assemble() {
     const TemporaryFolder scratch;
     const Options options{.servicesFile = scratch.Path() / "services.json", .language = language, .scene = scene};
     std::ofstream(options.servicesFile) << services;
-    Game::Install(options);
+    GameRun::Install(options);
     driver_.emplace(*engine);
 }
 

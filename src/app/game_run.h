@@ -7,13 +7,13 @@ namespace frellow {
 
 /// One run of the whole game: an engine with the outside services, the hosts and the scenes in place.
 /// The first scene loads on the first step.
-class Game {
+class GameRun {
 public:
     /// On the desktop the game has the real clock, browser and clipboard, and a seed of its own unless given one.
-    static Game OnDesktop(const Options& options);
+    static GameRun OnDesktop(const Options& options);
 
     /// Sealed off from all that, the same options and input give the same run. `startTime` is the wall clock.
-    static Game OnVirtualTime(const Options& options, std::int64_t startTime);
+    static GameRun OnVirtualTime(const Options& options, std::int64_t startTime);
 
     /// Puts the game into an engine that the caller has made.
     /// Like the two above, it throws one line that names the cause when the game cannot start.
@@ -22,7 +22,7 @@ public:
     Engine& GetEngine() { return engine_; }
 
 private:
-    Game(const EngineSettings& settings, const Options& options, bool usesDesktop);
+    GameRun(const EngineSettings& settings, const Options& options, bool usesDesktop);
 
     Engine engine_;
 };

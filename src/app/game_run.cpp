@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "app/game_run.h"
 
 #include <chrono>
 #include <ctime>
@@ -36,27 +36,27 @@ int SystemUtcOffset() {
 
 }  // namespace
 
-Game Game::OnDesktop(const Options& options) {
+GameRun GameRun::OnDesktop(const Options& options) {
     EngineSettings settings = SettingsFor(options);
     std::random_device entropy;
     settings.seed = options.seed.value_or(std::uniform_int_distribution<std::uint64_t>()(entropy));
     settings.wallClock = SystemMilliseconds;
     settings.utcOffsetSeconds = SystemUtcOffset();
-    return Game(settings, options, true);
+    return GameRun(settings, options, true);
 }
 
-Game Game::OnVirtualTime(const Options& options, std::int64_t startTime) {
+GameRun GameRun::OnVirtualTime(const Options& options, std::int64_t startTime) {
     EngineSettings settings = SettingsFor(options);
     settings.virtualStart = startTime;
-    return Game(settings, options, false);
+    return GameRun(settings, options, false);
 }
 
-Game::Game(const EngineSettings& settings, const Options& options, bool usesDesktop) : engine_(settings) {
+GameRun::GameRun(const EngineSettings& settings, const Options& options, bool usesDesktop) : engine_(settings) {
     Resources::RequireAll();
     Install(options, usesDesktop);
 }
 
-void Game::Install(const Options& options, bool usesDesktop) {
+void GameRun::Install(const Options& options, bool usesDesktop) {
     InstallSandbox({.servicesFile = options.servicesFile, .language = options.language, .usesDesktop = usesDesktop});
     ProvideHosts();
     RegisterScenes();
