@@ -1,5 +1,6 @@
 #include "app/assembly.h"
 
+#include "app/hosts/foundation_host.h"
 #include "app/hosts/ui_host.h"
 #include "app/scenes/engine_gallery.h"
 #include "app/scenes/kit_gallery.h"
@@ -9,6 +10,7 @@ namespace frellow {
 
 void ProvideHosts() {
     // TODO(wire): one line for each floor's host.
+    ProvideFoundationHost();
     ProvideUiHost();
 }
 

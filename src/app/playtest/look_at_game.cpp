@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/playtest/look.h"
+#include "foundation/save/save_controller.h"
+#include "foundation/save/save_file.h"
 #include "ui/popups/shown_popups.h"
 
 namespace frellow {
@@ -9,7 +11,7 @@ using nlohmann::json;
 
 void LookAtGame(json& look) {
     look["popups"] = ShownPopups();
-    look["save"] = json::object();  // TODO(wire): SaveController's record, as in save.dat
+    look["save"] = SaveController::Instance() ? json::parse(SaveFile::Write(PlayerSave())) : json::object();
     // TODO(wire): look["piles"] from GameManager, when there is one
 }
 
