@@ -153,6 +153,15 @@ std::string Base64(std::string_view bytes) {
     return encoded;
 }
 
+std::optional<std::string> FromBase64(std::string_view text) {
+    std::string bytes(text.size(), '\0');
+    const int padding = text.ends_with("==") ? 2 : text.ends_with('=');
+    const int length = EVP_DecodeBlock(WritableBytes(bytes), Bytes(text), static_cast<int>(text.size()));
+    if (length < padding) return std::nullopt;
+    bytes.resize(length - padding);
+    return bytes;
+}
+
 std::string Hex(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(Bytes(bytes), Bytes(bytes) + bytes.size(), ""));
 }

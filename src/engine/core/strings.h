@@ -41,6 +41,9 @@ std::string PercentDecode(std::string_view text);
 std::string Base64(std::string_view bytes);
 std::string Hex(std::string_view bytes);
 
+/// Nothing unless the text is standard Base64 with its padding.
+std::optional<std::string> FromBase64(std::string_view text);
+
 /// The 32 bytes of the digest.
 std::string Sha256(std::string_view bytes);
 
