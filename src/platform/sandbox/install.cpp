@@ -13,6 +13,7 @@
 #include "platform/sandbox/device/sandbox_network.h"
 #include "platform/sandbox/device/sandbox_share_sheet.h"
 #include "platform/sandbox/device/sandbox_store_review.h"
+#include "platform/sandbox/offers/sandbox_offers.h"
 #include "platform/sandbox/sandbox.h"
 #include "platform/sandbox/web/sandbox_http.h"
 #include "platform/sandbox/web/sandbox_site.h"
@@ -37,6 +38,7 @@ void ProvideServices() {
     Provide<RemoteConfig, SandboxRemoteConfig>();
     Provide<CloudAuth, SandboxCloudAuth>();
     Provide<CloudFunctions, HttpCloudFunctions>();
+    Provide<SandboxOffers>();
 }
 
 /// The library's messages open with an id in brackets, which tells a player nothing.

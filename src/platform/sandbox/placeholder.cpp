@@ -11,8 +11,9 @@
 namespace frellow {
 namespace {
 
-constexpr int kOverlayOrder = 30000;
-constexpr int kFullScreenOrder = 31000;
+// Above every canvas of the game.
+constexpr int kOverlayOrder = 100'000;
+constexpr int kFullScreenOrder = 101'000;
 constexpr float kNoticeSeconds = 4;
 
 struct CurrentNotice {
