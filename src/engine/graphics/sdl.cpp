@@ -4,6 +4,13 @@
 
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL unloads the graphics driver when it stops, and what the driver's statics hold would then be reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace frellow::Sdl {
 
 void Fail(std::string_view what) {
@@ -22,6 +29,7 @@ Subsystem::Subsystem(Uint32 flag, std::string_view failure) : flag_(flag) {
 
 Subsystem::~Subsystem() {
     SDL_QuitSubSystem(flag_);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 }  // namespace frellow::Sdl
