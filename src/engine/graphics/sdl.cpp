@@ -9,6 +9,15 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// SDL does not free the error that it gets on a machine without a session bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace frellow::Sdl {
