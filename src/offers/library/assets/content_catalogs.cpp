@@ -68,15 +68,23 @@ Task<std::string> ContentCatalogs::Fetch(const std::string& location, bool isBui
 
 Task<std::string> ContentCatalogs::Download(std::string location, std::size_t maxBytes) {
     // Parsing resolves any "..", so that the token goes only where the link really leads.
-    const std::optional<Url> url = Url::Parse(source_->Owns(location) ? source_->TransformId(location) : location);
+    const std::optional<Url> url = Url::Parse(TransformLocation(location));
     if (!url) throw std::runtime_error(location + " is not an http or https link.");
     HttpRequest request{.url = url->text, .maxResponseBytes = maxBytes};
-    if (source_->Owns(request.url)) source_->Authorize(request);
+    AuthorizeRequest(request);
 
     const Task<HttpResponse> sending = Use<Http>().Send(std::move(request));
     const HttpResponse response = co_await sending;
     if (!response.IsSuccess()) throw std::runtime_error(fmt::format("{}: {}", location, response.error));
     co_return response.body;
+}
+
+std::string ContentCatalogs::TransformLocation(const std::string& location) const {
+    return source_->Owns(location) ? source_->TransformId(location) : location;
+}
+
+void ContentCatalogs::AuthorizeRequest(HttpRequest& request) const {
+    if (source_->Owns(request.url)) source_->Authorize(request);
 }
 
 }  // namespace frellow::Talvex::ExternalOffers::Assets

@@ -32,6 +32,8 @@ private:
     /// What was downloaded is kept, because widgets are made anew on every visit to their screen.
     Task<std::string> Fetch(const std::string& location, bool isBuiltIn, std::size_t maxBytes);
     Task<std::string> Download(std::string location, std::size_t maxBytes);
+    std::string TransformLocation(const std::string& location) const;
+    void AuthorizeRequest(HttpRequest& request) const;
 
     std::shared_ptr<IRemoteAssetSource> source_;
     std::map<std::string, Entry> entries_;

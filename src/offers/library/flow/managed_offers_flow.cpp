@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "offers/library/flow/offer_event_filter.h"
 #include "offers/library/flow/offer_reward_grouping.h"
 #include "offers/library/flow/offer_source_state_store.h"
 
@@ -46,11 +47,15 @@ bool ManagedOffersFlow::TryShowOfferPopup(const ConditionData& data, const Condi
 }
 
 bool ManagedOffersFlow::AreConditionsOpen(const ConditionData& data, const ConditionFilter& conditionIds) const {
-    const OfferConditionContext context{config_, data, Time::RealNow() - lastShowRealtime_};
+    const OfferConditionContext context = BuildContext(data);
     return std::ranges::none_of(conditions_, [&](const auto& condition) {
         const bool isAsked = !conditionIds || conditionIds->contains(condition->Id());
         return isAsked && condition->Applies(context) && !condition->IsOpen(context);
     });
+}
+
+OfferConditionContext ManagedOffersFlow::BuildContext(const ConditionData& data) const {
+    return {config_, data, Time::RealNow() - lastShowRealtime_};
 }
 
 OfferRotation::Verdict ManagedOffersFlow::Classify(const std::string& source) const {
@@ -98,15 +103,8 @@ std::vector<OfferRewardGrant> ManagedOffersFlow::BuildRewardGrants(const std::ve
 }
 
 void ManagedOffersFlow::HandleActiveEvents(const std::vector<ActiveEventData>& events) {
-    std::vector<ActiveEventData> configured;
-    for (const ActiveEventData& event : events) {
-        if (config_.IsConfigured(event.Source, event.EventId)) {
-            configured.push_back(event);
-        } else {
-            ReportUnconfigured(event);
-        }
-    }
-    activeEvents_ = std::move(configured);
+    activeEvents_ =
+        OfferEventFilter::Configured(config_, events, [this](const auto& event) { ReportUnconfigured(event); });
     for (const ActiveEventData& event : activeEvents_) MarkSourceSeen(event.Source);
     PreloadOffers();
     UpdateAllWidgets();

@@ -42,6 +42,7 @@ public:
 
 private:
     bool AreConditionsOpen(const ConditionData& data, const ConditionFilter& conditionIds) const;
+    OfferConditionContext BuildContext(const ConditionData& data) const;
     OfferRotation::Verdict Classify(const std::string& source) const;
     Task<> OpenOffer(ActiveEventData event);
     std::optional<UI::RewardDisplays> BuildRewardDisplays(const ActiveEventData& event) const;
@@ -58,6 +59,7 @@ private:
     bool DeservesWidget(const std::string& source) const;
     Task<> SpawnWidget(ActiveEventData event);
     void DespawnWidget(const std::string& source);
+    void DespawnAllWidgets();
 
     TalvexExternalOffers& owner_;
     const Configs::OffersRemoteConfig config_;

@@ -10,7 +10,9 @@ void ManagedOffersFlow::SetWidgetsRoot(Node* root) {
 }
 
 void ManagedOffersFlow::ClearWidgetsRoot(const Node* root) {
-    if (root == widgetsRoot_) SetWidgetsRoot(nullptr);
+    if (root != widgetsRoot_) return;
+    widgetsRoot_ = nullptr;
+    DespawnAllWidgets();
 }
 
 void ManagedOffersFlow::UpdateAllWidgets() {
@@ -55,6 +57,10 @@ Task<> ManagedOffersFlow::SpawnWidget(ActiveEventData event) {
 void ManagedOffersFlow::DespawnWidget(const std::string& source) {
     const auto entry = widgets_.extract(source);
     if (entry && entry.mapped()) entry.mapped()->GetNode().Destroy();
+}
+
+void ManagedOffersFlow::DespawnAllWidgets() {
+    while (!widgets_.empty()) DespawnWidget(widgets_.begin()->first);
 }
 
 }  // namespace frellow::Talvex::ExternalOffers::Flow

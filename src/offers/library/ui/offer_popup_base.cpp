@@ -82,6 +82,11 @@ void OfferPopupBase::CompleteTransition(bool visible) {
 
 void OfferPopupBase::Settle(bool visible) {
     state_ = visible ? OfferPopupState::Opened : OfferPopupState::Closed;
+    ApplyVisibility(visible);
+}
+
+void OfferPopupBase::ApplyVisibility(bool visible) {
+    // Even without a fade group, or a panel that Open has shrunk would stay small.
     ScalePanel(ScaleWhen(visible));
     if (!look_.canvasGroup) return;
     look_.canvasGroup->alpha = AlphaWhen(visible);

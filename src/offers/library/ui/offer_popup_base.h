@@ -49,6 +49,7 @@ private:
     Routine RunTransition(bool visible);
     void CompleteTransition(bool visible);
     void Settle(bool visible);
+    void ApplyVisibility(bool visible);
     void SetTouchable(bool touchable);
     void ScalePanel(Vec3 scale);
 

@@ -15,10 +15,13 @@ SandboxHttp::SandboxHttp(bool runsOnRealTime)
     : SandboxService("http"), web_(runsOnRealTime ? std::chrono::milliseconds::zero() : kVirtualFrame) {}
 
 Task<HttpResponse> SandboxHttp::Send(HttpRequest request) {
-    const RealSeconds timeout(request.timeoutSeconds);
     const Task<HttpResponse> delivery = Deliver(request);
-    co_await Until([&] { return delivery.IsDone() || timeout.IsOver(); });
-    if (!delivery.IsDone()) co_return HttpResponse::TimedOut();
+
+    // Time in the background does not count, because no answer can be handed over in it.
+    for (double waited = 0; !delivery.IsDone(); waited += Time::RealDelta()) {
+        if (waited >= request.timeoutSeconds) co_return HttpResponse::TimedOut();
+        co_await NextFrame();
+    }
 
     const HttpResponse response = delivery.Result();
     co_return response.body.size() > request.maxResponseBytes ? HttpResponse::TooLarge() : response;
