@@ -15,6 +15,14 @@ public:
     /// Runs `action` at the start of the next frame on which the owner runs, unless the owner has gone.
     void Post(std::function<void()> action) const;
 
+    /// A callback that any thread may call: it posts `callback` with copies of its arguments.
+    template <class Callable>
+    auto Wrap(Callable callback) const {
+        return [self = *this, callback = std::move(callback)](auto... args) {
+            self.Post([callback, args...] { callback(args...); });
+        };
+    }
+
     /// Runs what was posted, in order. The engine calls this once a frame.
     static void Drain();
 
