@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/tween.h"
+#include "engine/core/date_time.h"
+#include "foundation/core/singleton.h"
+#include "platform/ads/ad_mediation.h"
+#include "services/ads/ad_formats.h"
+#include "services/ads/rewarded_actions.h"
+
+namespace frellow {
+
+/// Talks to ad mediation: it loads and shows the app-open ads, the two banners and the interstitials, which together
+/// are the forced ads, and passes rewarded requests to the waterfall. The game asks through AdHelper.
+class AppLovinManager final : public Singleton<AppLovinManager> {
+public:
+    static void Initialize(AdFormats formats);
+    /// Turns the forced ads off for the rest of the run. Hide the banner first: afterwards it cannot be.
+    static void DisableForceAds();
+    static void EnableForceAds();
+    static void ShowMediationDebugger();
+    /// Tells attribution and the cloud's analytics what an ad has earned.
+    static void LogAdRevenue(const AdInfo& ad);
+
+    // Interstitials
+
+    /// `onClose` runs once: at once when none may or can be shown.
+    static void ShowInterstitialAd(std::function<void(bool shown)> onClose);
+    static bool IsInterstitialReady();
+    static void LoadInterstitial();
+
+    // Rewarded ads
+
+    /// Gives whether a unit was asked to show.
+    static bool ShowRewardedAd(RewardedActions actions);
+    static bool IsRewardedAdReady();
+    static void LoadRewardedAd();
+
+    // Banners
+
+    static void ShowBannerAd();
+    static void HideBannerAd();
+    /// In screen pixels: divide by Canvas::PixelsPerUnit for a layout.
+    static float GetBannerHeight();
+
+    // App-open ads
+
+    static void ShowAppOpenAd();
+    static bool IsAppOpenAdReady();
+    /// Forbidding holds at once, and allowing after two seconds.
+    static void AllowAppOpenAd(bool allow);
+    /// No app-open ad shows while any owner holds them back.
+    static void AcquireAppOpenAdSuppression(const std::string& owner);
+    static void ReleaseAppOpenAdSuppression(const std::string& owner);
+    static void OnApplicationPauseCustom(bool paused);
+
+    bool IsAppOpenAdEnabled = false;
+    /// The cooldowns of last resort, in seconds.
+    int InterstitialFrequency = 30;
+    int InterstitialFirstAppearanceCooldown = 120;
+
+    Signal<> OnBannerAdLoaded;
+    Signal<> OnRewardedAdLoaded;
+    Signal<> OnAppOpenAdClosed;
+
+private:
+    /// The units of one format, and which of them is in use.
+    struct Units {
+        /// Empty when there are none.
+        const std::string& Current() const;
+        void Advance() { index = (index + 1) % ids.size(); }
+        bool IsReady() const;
+        void Load() const;
+
+        AdFormat format;
+        std::vector<std::string> ids;
+        std::size_t index = 0;
+        /// Failed loads in a row.
+        int retryAttempt = 0;
+    };
+
+    /// Where the shown ads of one format are counted: a preference and three user properties.
+    struct Tally {
+        std::string_view preference;
+        std::string_view total;
+        std::string_view lastPlacement;
+        std::string_view lastNetwork;
+    };
+
+    static void CountShown(const Tally& tally, const AdInfo& ad);
+
+    void Build() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void InitializeFormats(AdFormats formats);
+    /// Calls `load` after a wait that doubles with each failure.
+    void RetryLater(Units& units, Action load);
+
+    void InitializeInterstitials();
+    void OnInterstitialDisplayed(const AdInfo& ad);
+    void OnInterstitialHidden();
+    void OnInterstitialDisplayFailed();
+    void EndInterstitial(bool shown);
+
+    void InitializeRewardedAds();
+
+    void InitializeBanners();
+    void RequestBid(const std::string& slotId, const std::string& unitId);
+    void LoadBanner();
+    void TickBanner();
+    void SwitchBanner();
+
+    void InitializeAppOpenAds();
+    bool MayShowAppOpenAd() const;
+    void LoadAppOpenAd();
+    void OnAppOpenAdHidden();
+    void UpdateAppOpenAdId();
+
+    Units appOpen_{AdFormat::AppOpen};
+    Units banners_{AdFormat::Banner};
+    Units interstitials_{AdFormat::Interstitial};
+    Units rewarded_{AdFormat::Rewarded};
+    bool disableForceAds_ = false;
+
+    std::function<void(bool)> onInterstitialAdClosed_;
+    /// Until the banners swap; 0 while there are none.
+    float timeUntilNextRefresh_ = 0;
+
+    /// Shown since the unit last changed.
+    int appOpenAdCount_ = 0;
+    bool isAppOpenAdAllowedToShow_ = true;
+    bool isAppOpenAdJustShown_ = false;
+    /// True until the first pause or resume that could lead to an ad, which is ignored.
+    bool isGameOpen_ = true;
+    std::set<std::string> appOpenSuppressionOwners_;
+    Tween appOpenEnableTween_;
+    DateTime lastPausedTime_;
+};
+
+}  // namespace frellow

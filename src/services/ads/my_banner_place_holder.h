@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace frellow {
+
+/// Keeps its node a little taller than the banner, so that what is laid out above it stays clear of the ad.
+class MyBannerPlaceHolder final : public Component {
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void Measure();
+
+    double lastUpdateTime_ = 0;
+};
+
+}  // namespace frellow

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/core/singleton.h"
+#include "platform/ads/ad_mediation.h"
+#include "services/ads/rewarded_actions.h"
+
+namespace frellow {
+
+/// The waterfall of rewarded ads. It loads several units on a staggered schedule, and shows the ready one that pays
+/// best.
+class RvController final : public Singleton<RvController> {
+public:
+    void Initialize();
+    /// Starts the schedule again with these units. What the old ones had loaded is forgotten.
+    void SetAdUnits(const std::vector<std::string>& unitIds);
+    void PreloadAll();
+
+    /// Gives false when no unit is ready. The actions replace those of any earlier request.
+    bool ShowTopRevenueAd(RewardedActions actions);
+
+private:
+    /// One unit, and how its loads stand.
+    struct AdUnitWrapper {
+        static constexpr float kNotScheduled = -1;
+        static constexpr int kNoLimit = -1;
+
+        double Revenue() const { return adInfo ? adInfo->revenue : 0; }
+
+        std::string AdUnitId;
+        /// Of the last ad that it loaded.
+        std::optional<AdInfo> adInfo;
+        bool IsReady = false;
+        int ReloadAfterFailAttempts = 0;
+        float TimeBeforeLoad = kNotScheduled;
+        /// The failures in a row at which it is dropped.
+        int MaxReloadAttempts = kNoLimit;
+        float ReloadDelay = 0;
+        bool IsDelayConstant = false;
+    };
+
+    void OnFrame() override;
+    void CheckReadiness();
+    void OnLoaded(const AdInfo& ad);
+    void OnLoadFailed(const AdError& error);
+    void OnRewarded();
+    /// Runs and clears `pending`.
+    void EndShowing(const std::string& unitId, Action& pending);
+
+    std::vector<AdUnitWrapper> adUnitsList_;
+    RewardedActions pending_;
+    double nextCheckTime_ = 0;
+};
+
+}  // namespace frellow
