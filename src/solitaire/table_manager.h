@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/run_local.h"
+#include "engine/scene/node.h"
+
+namespace frellow::Solitaire {
+
+/// The base of a manager of the card table, which everyone reaches by T::Instance(). The newest one wins.
+template <class T>
+class TableManager : public Component {
+public:
+    /// Absent while no table is loaded; using it then throws MissingObject.
+    static Ref<T> Instance() { return RunLocal<Stored>().instance; }
+
+protected:
+    /// An override must call this one.
+    void OnCreate() override {
+        Ref<T>& instance = RunLocal<Stored>().instance;
+        if (instance && !instance->IsDoomed() && instance->GetNode().IsActiveInTree()) {
+            Log::Warning("There are multiple instances of the {} script. Removing the old manager from the scene.",
+                         GetNode().Name());
+            instance->GetNode().Destroy();
+        }
+        instance = static_cast<T*>(this);
+    }
+
+private:
+    struct Stored {
+        Ref<T> instance;
+    };
+};
+
+/// Switches on extra lines in the log, all over the table, for the rest of the run.
+inline bool& DEBUG_MODE() {
+    struct Switch {
+        bool isOn = false;
+    };
+    return RunLocal<Switch>().isOn;
+}
+
+template <class... Args>
+void DebugLog(fmt::format_string<Args...> format, Args&&... args) {
+    if (DEBUG_MODE()) Log::Info(format, std::forward<Args>(args)...);
+}
+
+}  // namespace frellow::Solitaire
