@@ -35,6 +35,10 @@ void SettingsManager::UnPauseForAds() {
     }
 }
 
+void SettingsManager::OpenPages() {
+    // TODO(wire): the settings pages
+}
+
 void SettingsManager::LoadSettings() {
     // TODO(wire): the settings pages
 }

@@ -26,6 +26,9 @@ public:
     void PauseForAds();
     void UnPauseForAds();
 
+    /// Shows the main page, above any popup. Closing it leaves whatever lay beneath as it was.
+    void OpenPages();
+
     /// Fills the pages' controls from the player's switches and the preferences.
     void LoadSettings();
 
