@@ -1,9 +1,11 @@
 #include "app/assembly.h"
 
 #include "app/hosts/foundation_host.h"
+#include "app/hosts/table_host.h"
 #include "app/hosts/ui_host.h"
 #include "app/scenes/engine_gallery.h"
 #include "app/scenes/kit_gallery.h"
+#include "app/scenes/play_scene.h"
 #include "engine/scene/scenes.h"
 
 namespace frellow {
@@ -12,11 +14,13 @@ void ProvideHosts() {
     // TODO(wire): one line for each floor's host.
     ProvideFoundationHost();
     ProvideUiHost();
+    ProvideTableHost();
 }
 
 void RegisterScenes() {
     Scenes::Register("EngineGallery", BuildEngineGallery);
     Scenes::Register("KitGallery", BuildKitGallery);
+    Scenes::Register("PlayScene", BuildPlayScene);
 }
 
 }  // namespace frellow

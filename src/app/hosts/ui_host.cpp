@@ -1,6 +1,7 @@
 #include "app/hosts/ui_host.h"
 
 #include "engine/core/run_local.h"
+#include "solitaire/game/game_manager.h"
 #include "ui/host.h"
 #include "ui/popups/base_popup.h"
 
@@ -21,12 +22,12 @@ public:
         // TODO(wire): PopupAnalyticsService::TrackInteraction
     }
 
-    void SetTableBlocked(bool) override {
-        // TODO(wire): GameManager::SetBlocked, when there is one
+    void SetTableBlocked(bool blocked) override {
+        if (const auto table = Solitaire::GameManager::Instance()) table->SetBlocked(blocked);
     }
 
-    void SetTablePaused(bool) override {
-        // TODO(wire): GameManager::SetPaused, when there is one
+    void SetTablePaused(bool paused) override {
+        if (const auto table = Solitaire::GameManager::Instance()) table->SetPaused(paused);
     }
 };
 
