@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "engine/files/prefs.h"
+#include "solitaire/settings/stats_manager.h"
+#include "tests/solitaire/support/table_test.h"
+
+namespace frellow::Solitaire {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kCoinGoal = static_cast<int>(EndGameMode::TravelCoin);
+constexpr int kCardGoal = static_cast<int>(EndGameMode::MoveCardToTarget);
+
+using OutcomeTest = TableTest;
+
+TEST_F(OutcomeTest, TheFirstDealWaitsForTheHowToPlayPopupAndFollowsTheDeck) {
+    Prefs::DeleteKey("FIRST_TIME_PLAY");
+    SetGoal({.type = kCoinGoal, .params{.coinPlacements = {{3, {2}}, {3, {1, 9}}}}});
+    Host().deck = FullDeck();
+    Scenes::Load("PlayScene");
+    Run(5);
+    EXPECT_THAT(Table().AllCards(), IsEmpty());
+
+    Table().OnLetPlayButtonClick();
+    Table().OnLetPlayButtonClick();
+    ASSERT_TRUE(RunUntil([] { return Table().IsInit(); }, 2));
+    EXPECT_EQ(Table().AllCards().size(), 52u);
+    EXPECT_EQ(Describe(Column(2)), "$4h -5h 6h");
+    EXPECT_EQ(Stock().GetTopCard()->GetCardValue(), ParseCard("Ks"));
+    EXPECT_EQ(Table().TotalTravelCoin(), 1);
+    EXPECT_EQ(Table().GetCurrentTime(), 1);
+}
+
+TEST_F(OutcomeTest, LeavingInMidDealTakesTheTouchBlockerDown) {
+    Scenes::Register("Empty", [] {});
+    Scenes::Load("PlayScene");
+    Run(0.5);
+    EXPECT_TRUE(Top().blockTouch->IsActive());
+    Scenes::Load("Empty");
+    Frames();
+    EXPECT_FALSE(Top().blockTouch->IsActive());
+}
+
+TEST_F(OutcomeTest, AutoCompleteFinishesTheDealAndTheWinSurvivesAKill) {
+    Config().win_coins_range = {30, 30};
+    Resume({.columns = {"-Kh Qs", "Kc Qh Jc"}, .foundations = "9h 9d 9c Js"});
+    Run(1);
+    EXPECT_FALSE(CanPress("AutoWin"));
+    TapCard("Qs");
+    Press("AutoWin");
+    ASSERT_TRUE(RunUntil([] { return Table().HasWon(); }, 10));
+    EXPECT_THAT(Host().calls, ElementsAre("won 1"));
+    EXPECT_EQ(StatsManager::Instance()->CurrentMoves(), 1);
+
+    Kill();
+    Launch();
+    EXPECT_EQ(PlayerSave().gold, 30);
+    EXPECT_FALSE(Prefs::HasKey("SAVE_DATA"));
+    EXPECT_EQ(Prefs::GetString("TotalWins"), "1");
+}
+
+TEST_F(OutcomeTest, AutoCompleteThatCannotFinishReleasesTheTable) {
+    Resume({.columns = {"Qs Ks"}, .foundations = "Kh Kd Kc Js"});
+    Table().AutoWin();
+    EXPECT_TRUE(Table().IsDoingAutoWin());
+    EXPECT_TRUE(RunUntil([] { return !Table().IsDoingAutoWin(); }, 100));
+}
+
+TEST_F(OutcomeTest, AGoalReachedWithTheLastAllowedMoveWins) {
+    const std::vector<GoalDefinition> goals = {
+        {.type = kCoinGoal, .params{.moveLimit = 1}},
+        {.type = kCardGoal, .params{.cards{.cardValue = 2, .count = 1}, .moveLimit = 1}},
+    };
+    for (const GoalDefinition& goal : goals) {
+        SetGoal(goal);
+        Resume({.columns = {"$2c 7h", "8s"}});
+        DragCard("7h", Column(1));
+        EXPECT_TRUE(Table().HasWon()) << goal.type;
+    }
+}
+
+TEST_F(OutcomeTest, RunningOutOfMovesOffersARevive) {
+    Config().revive_bonus_config.bonusMove = 15;
+    SetGoal({.params{.moveLimit = 2}});
+    Deal();
+    TapStock();
+    EXPECT_EQ(Host().limit, "1");
+    TapStock();
+    EXPECT_THAT(Host().calls, ElementsAre("Out Of Moves"));
+
+    Host().pay(PriceInfo::Currency::gold);
+    EXPECT_TRUE(Table().HasFailed());
+    Host().pay(PriceInfo::Currency::adsTicket);
+    TapStock();
+    EXPECT_EQ(Host().limit, "14");
+}
+
+TEST_F(OutcomeTest, TheClockRunsOnlyWhileTheDealIsPlayed) {
+    SetGoal({.params{.timeLimit = 10}});
+    Resume({.columns = {"-2c 7h"}});
+    Run(3.5);
+    Away(100);
+    Table().SetPaused(true);
+    Away(1);
+    Run(20);
+    Table().SetPaused(false);
+    Frames();
+    EXPECT_EQ(Host().limit, "00:07");
+
+    Run(7);
+    EXPECT_THAT(Host().calls, ElementsAre("Out Of Time"));
+}
+
+TEST_F(OutcomeTest, ADeadEndEndsTheDealAfterAMoment) {
+    Resume({.columns = {"-Js -Qs Ks"}, .foundations = "Kh Kd Kc Ts"});
+    Run(3);
+    EXPECT_THAT(Host().calls, IsEmpty()) << "the King can move to an empty column";
+
+    Resume({.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"});
+    Run(1.5);
+    EXPECT_THAT(Host().calls, IsEmpty());
+    Run(0.5);
+    EXPECT_THAT(Host().calls, ElementsAre("No Available Moves"));
+}
+
+TEST_F(OutcomeTest, AnIdlePlayerIsTaughtTheBoosterThatWouldHelp) {
+    Config().stuck_inactivity_seconds = 10;
+    Resume({.columns = {"-2c 7h", "8s"}});
+    Run(11);
+    EXPECT_THAT(Host().calls, ElementsAre("stuck Hint"));
+
+    Host().close();
+    TapCard("7h");
+    Run(11);
+    EXPECT_THAT(Host().calls, ElementsAre("stuck Hint", "stuck Shuffle"));
+}
+
+}  // namespace
+}  // namespace frellow::Solitaire

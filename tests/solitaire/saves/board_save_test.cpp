@@ -1,0 +1,82 @@
+#include "engine/files/prefs.h"
+#include "foundation/core/json_archive.h"
+#include "solitaire/game/score_manager.h"
+#include "solitaire/saves/save_manager.h"
+#include "solitaire/settings/stats_manager.h"
+#include "tests/solitaire/support/table_test.h"
+
+namespace frellow::Solitaire {
+namespace {
+
+using BoardSaveTest = TableTest;
+
+TEST_F(BoardSaveTest, ADealClosedInMidFlightResumesWithTheMoveMade) {
+    Resume({.columns = {"-2c 7h 6s", "8s"}, .stock = "Jd Qd"});
+    TapStock();
+    Run(5);
+    Tap(TouchPointOf(CardNamed("7h")));
+    ASSERT_TRUE(CardNamed("7h").IsTranslating());
+    Relaunch();
+    Deal();
+    Settle();
+
+    EXPECT_EQ(Describe(Column(0)), "2c");
+    EXPECT_EQ(Describe(Column(1)), "8s 7h 6s");
+    EXPECT_TRUE(Describe(Stock()).ends_with("Jd Qd"));
+    EXPECT_EQ(StatsManager::Instance()->CurrentMoves(), 2);
+    EXPECT_EQ(Table().GetCurrentTime(), 5);
+}
+
+TEST_F(BoardSaveTest, ACoinInMidTurnIsCountedOnce) {
+    const GoalDefinition coins{.type = static_cast<int>(EndGameMode::TravelCoin)};
+    SetGoal(coins);
+    Resume({.columns = {"$3c $2c 7h", "8s"}});
+    Tap(TouchPointOf(CardNamed("7h")));
+    ASSERT_TRUE(RunUntil([] { return CardNamed("2c").IsFlipping(); }));
+    Relaunch();
+    SetGoal(coins);
+    Deal();
+    EXPECT_EQ(std::pair(PlayerSave().travelCoin, Table().TotalTravelCoin()), std::pair(1, 2));
+}
+
+TEST_F(BoardSaveTest, ABoardThatCannotBeResumedGivesANewDealFromZero) {
+    const std::vector<std::function<void(SaveDataOld&)>> damages = {
+        [](SaveDataOld& board) { board.tableauCards.pop_back(); },
+        [](SaveDataOld& board) { board.foundationCards.emplace_back(); },
+        [](SaveDataOld& board) { board.stocks[0].value = 14; },
+        [](SaveDataOld& board) { board.tableauCards[0][0].cardValue.suit = CardSuit::NONE; },
+        [](SaveDataOld& board) { board.goalLevelData.reset(); },
+        [](SaveDataOld& board) { board.goalLevelData->goal.type = 1; },
+    };
+    for (const auto& damage : damages) {
+        SaveDataOld board = Board{.columns = {"7h"}}.Saved();
+        board.moves = board.times = board.points = 90;
+        damage(board);
+        SaveManager::Store(board);
+        Deal();
+        EXPECT_EQ(Stock().GetCardCount(), 24);
+        EXPECT_EQ(StatsManager::Instance()->CurrentMoves() + ScoreManager::Instance()->CurrentScore(), 0);
+        EXPECT_LT(Table().GetCurrentTime(), 2);
+    }
+    EXPECT_FALSE(SaveDataOld::Parse("{\"tableauCards\": [["));
+}
+
+TEST_F(BoardSaveTest, TheWatchdogRestoresLostCardsAndARecycleKeepsThem) {
+    SaveDataOld board = Board{.columns = {"-Ks 9s"}, .foundations = "Kh Kd Kc 8s", .stock = "Ts Js Qs"}.Saved();
+    board.stocks.pop_back();
+    SaveManager::Store(board);
+    Deal();
+    CardNamed("Ts").GetNode().SetActive(false);
+    Run(4);
+    EXPECT_EQ(Table().AllCards().size(), 51u) << "a card must be missed twice";
+    Run(2);
+    EXPECT_EQ(Describe(Stock()), "Ts Js Qs");
+    EXPECT_TRUE(CardNamed("Ts").GetNode().IsActive());
+
+    for (int tap = 0; tap < 4; ++tap) TapStock();
+    EXPECT_EQ(Describe(Stock()), "Ts Js");
+    EXPECT_EQ(Describe(Talon()), "Qs");
+}
+
+}  // namespace
+}  // namespace frellow::Solitaire
