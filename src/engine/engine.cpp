@@ -1,10 +1,7 @@
 #include "engine/engine.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
-
-#include <unistd.h>
 
 #include "engine/animation/tween.h"
 #include "engine/async/fiber.h"
@@ -31,18 +28,10 @@ namespace {
 /// After a hitch the game goes on from where it was instead of leaping ahead.
 constexpr double kLongestFrameSeconds = 1.0 / 3;
 
-const Files::Path& MakeWritable(const Files::Path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-    if (error) throw Files::Error("Cannot write to the data folder " + folder.string() + ": " + error.message());
-    return folder;
-}
-
 }  // namespace
 
 Engine::Engine(const EngineSettings& settings)
-    : log_(MakeWritable(settings.dataFolder) / "game.log", settings.logToTerminal) {
+    : lock_(settings.dataFolder), log_(settings.dataFolder / "game.log", settings.logToTerminal) {
     RunLocal<Files::Folders>() = {settings.dataFolder,
                                   settings.assetFolder.empty() ? Resources::DefaultFolder() : settings.assetFolder};
 

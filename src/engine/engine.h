@@ -7,6 +7,7 @@
 #include "engine/core/log_file.h"
 #include "engine/core/math.h"
 #include "engine/core/run_local.h"
+#include "engine/files/folder_lock.h"
 
 namespace frellow {
 
@@ -30,7 +31,7 @@ struct EngineSettings {
 /// It needs no window. One exists at a time.
 class Engine {
 public:
-    /// Throws when the data folder cannot be written.
+    /// Throws when the data folder cannot be written, or another run is using it.
     explicit Engine(const EngineSettings& settings);
 
     /// Destroys the tree. Without Quit before it, nothing is saved, as when the process is killed.
@@ -53,6 +54,7 @@ public:
 private:
     void StepPhysics();
 
+    FolderLock lock_;
     LogFile log_;
     RunStorage storage_;
     double physicsBacklog_ = 0;

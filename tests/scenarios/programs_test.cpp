@@ -37,6 +37,12 @@ TEST(ProgramsTest, BadInputGivesOneLineThatNamesTheCause) {
     ExpectRefusal("DISPLAY=/nowhere frellow --data " + data, "display");
 }
 
+TEST(ProgramsTest, ASecondCopyOnTheSameDataFolderStops) {
+    const TemporaryFolder folder;
+    const Engine first({.dataFolder = folder.Path()});
+    ExpectRefusal("playtest --data " + folder.Path().string(), "Another copy");
+}
+
 TEST(ProgramsTest, AMissingAssetIsNamed) {
     const TemporaryFolder copy;
     fs::create_directory(copy.Path() / "bin");

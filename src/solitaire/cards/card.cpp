@@ -10,8 +10,8 @@ namespace frellow::Solitaire {
 namespace {
 
 /// The coin peeps out of the strip that a covered card shows.
-constexpr Vec3 kCoinPosition{0, 78, -0.2f};
-constexpr Vec2 kCoinSize{44, 44};
+constexpr Vec3 kCoinPosition{0, 84, -0.2f};
+constexpr Vec2 kCoinSize{48, 48};
 constexpr Color kGhostGlow = Color::Hex(0xffd84a);
 
 Image& AddSide(Node& card, std::string name, Sprite sprite) {
