@@ -6,6 +6,11 @@
 
 namespace frellow {
 
+bool GoalParams::PlacesCoin(int column, int position) const {
+    const auto last = std::ranges::find(coinPlacements.rbegin(), coinPlacements.rend(), column, &CoinPlacement::column);
+    return last != coinPlacements.rend() && std::ranges::count(last->position, position) > 0;
+}
+
 EndGameMode GoalDefinition::GetModeGame() const {
     const auto mode = static_cast<EndGameMode>(type);
     return std::ranges::count(ValuesOf<EndGameMode>(), mode) > 0 ? mode : EndGameMode::Basic;

@@ -36,6 +36,8 @@ struct GoalParams {
     int timeLimit = 0;
     std::vector<CoinPlacement> coinPlacements;
 
+    /// Both count from 1. Of several placements for one column, the last holds.
+    bool PlacesCoin(int column, int position) const;
     bool operator==(const GoalParams&) const = default;
 };
 

@@ -28,13 +28,6 @@ GoalLevelData LevelGoal() {
     return GameConfigController::Instance()->GetGoalConfig(Use<TableHost>().CurrentLevel());
 }
 
-/// Both count from 1. Of several placements for one column, the last holds.
-bool PlacesCoin(const GoalParams& goal, int column, int position) {
-    const auto& placements = goal.coinPlacements;
-    const auto last = std::ranges::find(placements.rbegin(), placements.rend(), column, &CoinPlacement::column);
-    return last != placements.rend() && std::ranges::count(last->position, position) > 0;
-}
-
 }  // namespace
 
 void GameManager::OnFirstFrame() {
@@ -116,7 +109,7 @@ void GameManager::SpawnNewDeal() {
     for (int column = 1; SnapManager * pile : m_tableauSnapManagers) {
         for (int position = 1; position <= column; ++position) {
             Card& card = SpawnCard(deck->at(next++), *pile);
-            card.SetTravelCoin(HasTravelCoin() && PlacesCoin(_goalLevelData.goal.params, column, position));
+            card.SetTravelCoin(HasTravelCoin() && _goalLevelData.goal.params.PlacesCoin(column, position));
             coins += card.HasTravelCoin();
         }
         pile->GetTopCard()->Flip(false);

@@ -27,6 +27,7 @@ public:
 
     T& operator[](int index) { return items_[index]; }
     const T& operator[](int index) const { return items_[index]; }
+    const T& Last() const { return items_[count_ - 1]; }
     const T* begin() const { return items_.data(); }
     const T* end() const { return items_.data() + count_; }
 

@@ -12,11 +12,6 @@ namespace {
 constexpr int kLongestHint = 3;
 constexpr float kReplaySeconds = 0.8f;
 
-std::optional<MoveData> FindHint() {
-    const MoveChain chain = TestCardLogicManager::Instance()->CreateHintData();
-    return chain.IsEmpty() || chain.Count() > kLongestHint ? std::nullopt : std::optional(chain[0]);
-}
-
 CardSet LiveCardsOf(const MoveData& move) {
     const SnapManager& source = *move.currentSnapData.realSnapManager;
     for (const Card* card : source.AttachedCards()) {
@@ -27,13 +22,17 @@ CardSet LiveCardsOf(const MoveData& move) {
 
 }  // namespace
 
+std::optional<MoveData> HintManager::HintFrom(const MoveChain& chain) {
+    return chain.IsEmpty() || chain.Count() > kLongestHint ? std::nullopt : std::optional(chain[0]);
+}
+
 bool HintManager::IsHintAvailable() const {
-    return !GameManager::Instance()->HasFailed() && FindHint();
+    return !GameManager::Instance()->HasFailed() && HintFrom(TestCardLogicManager::Instance()->CreateHintData());
 }
 
 bool HintManager::Hint() {
     if (isHinting || GameManager::Instance()->HasLooseCards()) return false;
-    const std::optional<MoveData> move = FindHint();
+    const std::optional<MoveData> move = HintFrom(TestCardLogicManager::Instance()->CreateHintData());
     if (move) {
         Start(Replay(*move));
     } else {

@@ -9,6 +9,9 @@ namespace frellow::Solitaire {
 /// The hint booster: shows the first move of a short chain with ghosts of its cards.
 class HintManager final : public Singleton<HintManager> {
 public:
+    /// The first move of a chain, unless the chain is too long to be of help.
+    static std::optional<MoveData> HintFrom(const MoveChain& chain);
+
     /// Whether the player has a useful move.
     bool IsHintAvailable() const;
 
