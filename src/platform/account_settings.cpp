@@ -38,6 +38,10 @@ const json& Find(std::string_view key) {
 
 }  // namespace
 
+bool Has(std::string_view key) {
+    return RunLocal<Store>().values.contains(key);
+}
+
 std::string Get(std::string_view key) {
     return Find(key).get<std::string>();
 }

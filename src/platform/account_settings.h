@@ -10,6 +10,7 @@
 /// "settings.json", one flat object of texts and lists of texts. Asking for a key that it lacks throws.
 namespace frellow::AccountSettings {
 
+bool Has(std::string_view key);
 std::string Get(std::string_view key);
 std::vector<std::string> GetList(std::string_view key);
 

@@ -7,7 +7,15 @@
 #include "engine/files/resources.h"
 #include "platform/account_settings.h"
 #include "platform/cloud/http_cloud_functions.h"
+#include "platform/sandbox/ads/sandbox_ad_mediation.h"
+#include "platform/sandbox/ads/sandbox_header_bidding.h"
+#include "platform/sandbox/ads/sandbox_native_ads.h"
+#include "platform/sandbox/analytics/sandbox_analytics.h"
+#include "platform/sandbox/analytics/sandbox_attribution.h"
+#include "platform/sandbox/analytics/sandbox_social_service.h"
 #include "platform/sandbox/cloud/sandbox_cloud_auth.h"
+#include "platform/sandbox/cloud/sandbox_cloud_platform.h"
+#include "platform/sandbox/cloud/sandbox_messaging_plugin.h"
 #include "platform/sandbox/cloud/sandbox_remote_config.h"
 #include "platform/sandbox/device/desktop_device.h"
 #include "platform/sandbox/device/sandbox_network.h"
@@ -38,6 +46,15 @@ void ProvideServices() {
     Provide<RemoteConfig, SandboxRemoteConfig>();
     Provide<CloudAuth, SandboxCloudAuth>();
     Provide<CloudFunctions, HttpCloudFunctions>();
+    Provide<CloudPlatform, SandboxCloudPlatform>();
+    Provide<MessagingPlugin, SandboxMessagingPlugin>(Provide<CloudAnalytics, SandboxCloudAnalytics>());
+    Provide<DesignAnalytics, SandboxDesignAnalytics>();
+    Provide<CustomAnalytics, SandboxCustomAnalytics>();
+    Provide<Attribution, SandboxAttribution>();
+    Provide<SocialService, SandboxSocialService>();
+    Provide<AdMediation, SandboxAdMediation>();
+    Provide<HeaderBidding, SandboxHeaderBidding>();
+    Provide<NativeAds, SandboxNativeAds>();
     Provide<SandboxOffers>();
 }
 

@@ -15,6 +15,12 @@ Task<> SandboxService::Respond(std::string operation) {
     }
 }
 
+void SandboxService::RespondWith(std::string operation, Action answer) {
+    Respond(std::move(operation)).Then(*this, [answer = std::move(answer)](const Task<>& response) {
+        if (!response.IsFailed()) answer();
+    });
+}
+
 const nlohmann::json& SandboxService::Settings() const {
     return Use<Sandbox>().Section(name_);
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/async/task.h"
+#include "engine/core/signal.h"
 #include "platform/sandbox/fault.h"
 
 namespace frellow {
@@ -23,6 +24,9 @@ protected:
 
     /// Read it in the constructor, so that a wrong value stops the start with a clear line.
     const nlohmann::json& Settings() const;
+
+    /// For an operation that answers by a callback. Told to fail, it never does.
+    void RespondWith(std::string operation, Action answer);
 
     /// For what answers at once and so cannot use Respond.
     Fault FaultOf(std::string_view operation = {}) const;

@@ -8,9 +8,7 @@ Reachability SandboxNetwork::GetReachability() const {
 
 Task<> SandboxNetwork::Ping(std::string) {
     const Promise<> reply;
-    Respond("Ping").Then(*this, [reply](const Task<>& response) {
-        if (!response.IsFailed()) reply.Resolve();
-    });
+    RespondWith("Ping", [reply] { reply.Resolve(); });
     return reply.GetTask();
 }
 

@@ -1,0 +1,25 @@
+#include "platform/sandbox/callback_threads.h"
+
+#include <atomic>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+namespace frellow {
+
+CallbackThreads::CallbackThreads(const nlohmann::json& settings) : isThreaded_(settings.value("threaded", false)) {}
+
+void CallbackThreads::Call(const Action& callback) {
+    if (!callback) return;
+    if (!isThreaded_) return callback();
+
+    // A join or a stronger order would synchronise the two threads, and hide a race from the thread sanitizer.
+    const auto hasRun = std::make_shared<std::atomic<bool>>(false);
+    threads_.emplace_back([callback, hasRun] {
+        callback();
+        hasRun->store(true, std::memory_order_relaxed);
+    });
+    while (!hasRun->load(std::memory_order_relaxed)) std::this_thread::yield();
+}
+
+}  // namespace frellow
