@@ -74,8 +74,11 @@ private:
         /// Empty when there are none.
         const std::string& Current() const;
         void Advance() { index = (index + 1) % ids.size(); }
+        /// Warns when they are not.
+        bool AreEnough(std::size_t needed) const;
         bool IsReady() const;
         void Load() const;
+        void Show() const;
 
         AdFormat format;
         std::vector<std::string> ids;
@@ -92,16 +95,25 @@ private:
         std::string_view lastNetwork;
     };
 
+    static constexpr std::size_t kBannerUnits = 2;
+
     static void CountShown(const Tally& tally, const AdInfo& ad);
+    /// Keeps the play-to-earn overlay and any app-open ad out of the ad's way.
+    static void ShowFullScreen(const Units& units);
+    static void RestoreOverlay(std::string_view cause);
 
     void Build() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void InitializeFormats(AdFormats formats);
-    /// Calls `load` after a wait that doubles with each failure.
-    void RetryLater(Units& units, Action load);
+    /// Has `load` called after each failed load, with a wait that doubles every time.
+    void RetryFailedLoads(Units& units, Action load);
+    /// `eventName` is for the log, and must be a literal.
+    void ReportRevenueOf(AdFormat format, std::string_view eventName);
 
     void InitializeInterstitials();
+    /// Gives whether one may and can be shown now. When only the ad is lacking, it asks for one.
+    bool PrepareInterstitial();
     void OnInterstitialDisplayed(const AdInfo& ad);
     void OnInterstitialHidden();
     void OnInterstitialDisplayFailed();
@@ -127,6 +139,7 @@ private:
     Units rewarded_{AdFormat::Rewarded};
     bool disableForceAds_ = false;
 
+    bool hasInterstitialHandlers_ = false;
     std::function<void(bool)> onInterstitialAdClosed_;
     /// Until the banners swap; 0 while there are none.
     float timeUntilNextRefresh_ = 0;

@@ -11,12 +11,15 @@ class BasePopup;
 
 /// Where a purchase was made.
 struct IAPPurchaseContext {
-    static constexpr char kFromShop[] = "shop";
-    static constexpr char kFromPopup[] = "pop_up";
+    static constexpr char SourceShop[] = "shop";
+    static constexpr char SourcePopup[] = "pop_up";
 
-    std::string Source;
+    static IAPPurchaseContext Shop() { return {}; }
+    /// The popup may be null, and an empty name stands for that of its class.
+    static IAPPurchaseContext FromPopup(BasePopup* popup, std::string_view popupName = {});
+
+    std::string Source = SourceShop;
     std::string PopupName;
-    /// May be absent.
     Ref<BasePopup> Popup;
 };
 

@@ -28,7 +28,8 @@ public:
 private:
     void Build() override;
     void OnFirstFrame() override;
-    void CheckMilestones() const;
+    void OnLevelStarted(int /*level*/) { CheckMilestones(); }
+    void CheckMilestones();
 };
 
 }  // namespace frellow

@@ -20,6 +20,7 @@ public:
     using ModalCallback = std::function<void(const ModalPopupData&)>;
     using CampaignCallback = std::function<void(const ImageOnlyPopupData&)>;
 
+    static constexpr std::string_view kLogTag = "FIAMManager";
     /// Keys of a campaign's custom parameters.
     static constexpr std::string_view kPurchaseLimit = "PurchaseLimit";
     static constexpr std::string_view kRepresentAfterXLevels = "RepresentAfterXLevels";

@@ -54,7 +54,6 @@ private:
     void Build() override;
     void RegisterPlacements();
     void Register(const std::string& adId, std::string placement, std::string_view eventSubject, bool videoEnabled);
-    void OnLoaded(ImmersiveAdData& data, const NativeAdMaker& make);
 
     std::map<std::string, ImmersiveAdData, std::less<>> immersiveAdDatas_;
 };

@@ -1,0 +1,54 @@
+#include "app/hosts/services_host.h"
+
+#include "engine/core/run_local.h"
+#include "services/host.h"
+
+namespace frellow {
+namespace {
+
+class GameServicesHost final : public ServicesHost {
+public:
+    bool AreAdsRemoved() const override {
+        return false;  // TODO(wire): NoAdsController::IsNoAds
+    }
+
+    void ShowTicketShortage() override {
+        // TODO(wire): PopupSkipIts::Show, on TopCanvas::popupSkipticket
+    }
+
+    void PauseOfflineReward(bool) override {
+        // TODO(wire): OfflineRewardController's pause hook
+    }
+
+    void LaunchOverlay() override {
+        // TODO(wire): MistplayController::LaunchHex
+    }
+
+    void SuppressOverlayForAd() override {
+        // TODO(wire): MistplayController::SuppressHexForAd
+    }
+
+    void RestoreOverlayAfterAd() override {
+        // TODO(wire): MistplayController::RestoreHexAfterAd
+    }
+
+    bool IsBannerHeldBack() const override {
+        return false;  // TODO(wire): MistplayController::bannerSuppressedForMistplay
+    }
+
+    std::optional<EndGameMode> TableMode() const override {
+        return std::nullopt;  // TODO(wire): GameManager::gameMode, when there is one
+    }
+
+    bool SkipsRewardedAds() const override {
+        return false;  // TODO(wire): PopupCheat::IsSkipRv
+    }
+};
+
+}  // namespace
+
+void ProvideServicesHost() {
+    Provide<ServicesHost, GameServicesHost>();
+}
+
+}  // namespace frellow

@@ -1,0 +1,142 @@
+#include "services/ads/rv_controller.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "platform/account_settings.h"
+#include "services/ads/app_lovin_manager.h"
+#include "services/ads/interstitial_cooldown_controller.h"
+#include "services/host.h"
+
+namespace frellow {
+namespace {
+
+/// How the unit at one position loads. Times are seconds.
+struct LoadPlan {
+    /// After the first load of the unit before it.
+    float startDelay;
+    int maxAttempts;
+    float reloadDelay;
+    bool isDelayConstant;
+};
+
+/// The last row serves every later position.
+constexpr LoadPlan kSchedule[] = {{0, -1, 64, false}, {10, -1, 64, false}, {30, 3, 30, true}};
+constexpr float kDelayPerFailureSeconds = 2;
+constexpr double kReadyCheckSeconds = 1;
+
+void RunOnce(Action& pending) {
+    if (const Action action = std::exchange(pending, {})) action();
+}
+
+}  // namespace
+
+void RvController::Initialize() {
+    AdEvents& events = Use<AdMediation>().Events(AdFormat::Rewarded);
+    events.loaded.Connect(*this, &RvController::OnLoaded);
+    events.loadFailed.Connect(*this, &RvController::OnLoadFailed);
+    events.rewarded.Connect(*this, [this](const AdInfo&) { OnRewarded(); });
+    events.hidden.Connect(*this, [this](const AdInfo& ad) { EndShowing(ad.unitId, pending_.onHidden); });
+    events.displayFailed.Connect(*this, [this](const AdError& error) {
+        Log::Error("{}", error.message);
+        EndShowing(error.unitId, pending_.onShowFailed);
+    });
+    events.revenuePaid.Connect(*this, AppLovinManager::LogAdRevenue);
+    SetAdUnits(AccountSettings::GetList("mediation.rewardedUnits"));
+}
+
+void RvController::SetAdUnits(const std::vector<std::string>& unitIds) {
+    if (unitIds.empty()) Log::Warning("[RvController] Rewarded ads stay off: no unit is named.");
+    adUnitsList_.clear();
+    for (const std::string& unitId : unitIds) adUnitsList_.push_back({.AdUnitId = unitId});
+    PreloadAll();
+}
+
+void RvController::PreloadAll() {
+    float firstLoad = 0;
+    for (std::size_t position = 0; position < adUnitsList_.size(); ++position) {
+        const LoadPlan& plan = kSchedule[std::min(position, std::size(kSchedule) - 1)];
+        AdUnitWrapper& unit = adUnitsList_[position];
+        firstLoad += plan.startDelay;
+        unit.TimeBeforeLoad = firstLoad;
+        unit.MaxReloadAttempts = plan.maxAttempts;
+        unit.ReloadDelay = plan.reloadDelay;
+        unit.IsDelayConstant = plan.isDelayConstant;
+    }
+}
+
+void RvController::OnFrame() {
+    for (AdUnitWrapper& unit : adUnitsList_) {
+        if (unit.TimeBeforeLoad < 0) continue;
+        unit.TimeBeforeLoad -= Time::RealDelta();
+        if (unit.TimeBeforeLoad > 0) continue;
+        unit.TimeBeforeLoad = AdUnitWrapper::kNotScheduled;
+        Use<AdMediation>().Load(AdFormat::Rewarded, unit.AdUnitId);
+    }
+    if (Time::Now() >= nextCheckTime_) CheckReadiness();
+}
+
+void RvController::CheckReadiness() {
+    nextCheckTime_ = Time::Now() + kReadyCheckSeconds;
+    for (AdUnitWrapper& unit : adUnitsList_) {
+        unit.IsReady = unit.adInfo && Use<AdMediation>().IsReady(AdFormat::Rewarded, unit.AdUnitId);
+    }
+}
+
+void RvController::OnLoaded(const AdInfo& ad) {
+    const auto unit = std::ranges::find(adUnitsList_, ad.unitId, &AdUnitWrapper::AdUnitId);
+    if (unit == adUnitsList_.end()) return;
+    unit->adInfo = ad;
+    unit->IsReady = true;
+    unit->ReloadAfterFailAttempts = 0;
+    std::ranges::stable_sort(adUnitsList_, std::greater(), &AdUnitWrapper::Revenue);
+}
+
+void RvController::OnLoadFailed(const AdError& error) {
+    Log::Error("{}", error.message);
+    const auto unit = std::ranges::find(adUnitsList_, error.unitId, &AdUnitWrapper::AdUnitId);
+    if (unit == adUnitsList_.end()) return;
+    unit->IsReady = false;
+    const int failures = ++unit->ReloadAfterFailAttempts;
+    if (unit->MaxReloadAttempts != AdUnitWrapper::kNoLimit && failures >= unit->MaxReloadAttempts) {
+        adUnitsList_.erase(unit);
+        return;
+    }
+    const float growingDelay = std::min(kDelayPerFailureSeconds * static_cast<float>(failures), unit->ReloadDelay);
+    unit->TimeBeforeLoad = unit->IsDelayConstant ? unit->ReloadDelay : growingDelay;
+}
+
+bool RvController::ShowTopRevenueAd(RewardedActions actions) {
+    pending_ = std::move(actions);
+    const auto unit = std::ranges::find_if(adUnitsList_, &AdUnitWrapper::IsReady);
+    if (unit == adUnitsList_.end()) {
+        RunOnce(pending_.onNotReady);
+        return false;
+    }
+    unit->IsReady = false;
+    AppLovinManager::AllowAppOpenAd(false);
+    Use<ServicesHost>().SuppressOverlayForAd();
+    InterstitialCooldownController::SetFullscreenAdShowing(true);
+    Use<AdMediation>().Show(AdFormat::Rewarded, unit->AdUnitId);
+    return true;
+}
+
+void RvController::OnRewarded() {
+    InterstitialCooldownController::NotifyAdCompleted();
+    RunOnce(pending_.onSucceeded);
+}
+
+void RvController::EndShowing(const std::string& unitId, Action& pending) {
+    InterstitialCooldownController::SetFullscreenAdShowing(false);
+    const auto unit = std::ranges::find(adUnitsList_, unitId, &AdUnitWrapper::AdUnitId);
+    if (unit != adUnitsList_.end()) {
+        unit->IsReady = false;
+        Use<AdMediation>().Load(AdFormat::Rewarded, unitId);
+    }
+    Use<ServicesHost>().RestoreOverlayAfterAd();
+    RunOnce(pending);
+    AppLovinManager::AllowAppOpenAd(true);
+}
+
+}  // namespace frellow

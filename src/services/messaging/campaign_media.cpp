@@ -1,0 +1,96 @@
+#include "services/messaging/campaign_media.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/random.h"
+#include "engine/core/run_local.h"
+#include "engine/files/files.h"
+#include "platform/http/http.h"
+#include "platform/http/url.h"
+#include "services/messaging/fiam_manager.h"
+#include "services/messaging/utils.h"
+
+namespace frellow::Corvane::VessaLib::Runtime::Services::CampaignMedia {
+namespace {
+
+namespace fs = std::filesystem;
+using Common::Utils::VessaLibLogWarning;
+
+constexpr std::size_t kMaxPictureBytes = 8 << 20;
+
+Task<Bitmap> Download(const Object&, std::string address) {
+    if (!Url::Parse(address)) throw std::runtime_error("It is not an http or https address.");
+    const Task<HttpResponse> request = Use<Http>().Send({.url = address, .maxResponseBytes = kMaxPictureBytes});
+    const HttpResponse response = co_await request;
+    if (!response.IsSuccess()) throw std::runtime_error(response.error);
+    const std::optional<Bitmap> picture = Bitmap::Decode(response.body);
+    if (!picture) throw std::runtime_error("It is not a picture.");
+    co_return *picture;
+}
+
+std::optional<Bitmap> ReadPicture(const fs::path& file) {
+    try {
+        return Bitmap::Decode(Files::Read(file).value_or(""));
+    } catch (const Files::Error& error) {
+        VessaLibLogWarning("FIAMPopupUI",
+                           fmt::format("Failed to read local image {0}: {1}", file.string(), error.what()));
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+fs::path Folder() {
+    return fs::absolute(Files::DataFolder() / "campaign_media");
+}
+
+std::optional<fs::path> FileAt(std::string_view address) {
+    // Links and ".." are followed before the test, so neither can lead out.
+    std::error_code error;
+    const fs::path file = fs::canonical(Folder() / address, error);
+    const bool isOurs = !error && fs::equivalent(file.parent_path(), Folder(), error);
+    return isOurs && fs::is_regular_file(file, error) ? std::optional(file) : std::nullopt;
+}
+
+Task<Sprite> LoadPicture(const Object& owner, std::string address) {
+    const std::optional<fs::path> file = FileAt(address);
+    std::optional<Bitmap> picture = file ? ReadPicture(*file) : std::nullopt;
+    if (!picture) {
+        const Task<Bitmap> download = Download(owner, address);
+        picture = co_await download;
+    }
+    co_return Sprite::Of(Texture::FromBitmap(std::move(*picture)));
+}
+
+std::string SafeName(std::string_view campaignName) {
+    if (campaignName.empty()) return Strings::ReplaceAll(CosmeticRandom().Uuid(), "-", "");
+    constexpr std::string_view kForbidden = R"(/\:*?"<>|)";
+    const auto isForbidden = [&](unsigned char c) { return c < ' ' || kForbidden.find(c) != kForbidden.npos; };
+    std::string name(campaignName);
+    std::ranges::replace_if(name, isForbidden, '_');
+    return name;
+}
+
+Task<std::string> Cache(const Object& owner, std::string address, std::string fileName) {
+    if (address.empty()) co_return "";
+    const std::string path = Folder() / fileName;
+    if (FileAt(path)) co_return path;
+
+    const Task<Bitmap> download = Download(owner, address);
+    co_await download.Settled();
+    if (download.IsFailed()) {
+        VessaLibLogWarning(FIAMManager::kLogTag, fmt::format("Failed to download {}: {}", address, download.Error()));
+        co_return "";
+    }
+    try {
+        fs::create_directories(Folder());
+        Files::Replace(path, download.Result().EncodePng());
+        co_return path;
+    } catch (const std::exception& error) {
+        VessaLibLogWarning(FIAMManager::kLogTag, fmt::format("Failed to save image to {0}: {1}", path, error.what()));
+        co_return "";
+    }
+}
+
+}  // namespace frellow::Corvane::VessaLib::Runtime::Services::CampaignMedia

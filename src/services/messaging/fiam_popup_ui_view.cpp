@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "services/messaging/fiam_popup_ui.h"
+#include "ui/kit/kit.h"
+
+namespace frellow::Corvane::VessaLib::Runtime::Services {
+namespace {
+
+/// In the order of PopupColor. Each is dark enough to carry white lettering.
+constexpr Color kColors[] = {Color::Hex(0x1d1d24), Palette::kRedInk,   Palette::kPurpleRim,  Color::Hex(0x9c1670),
+                             Palette::kBlueRim,    Palette::kGreenInk, Color::Hex(0x7a5c00), Color::Hex(0xa84400)};
+constexpr float kTitleAlpha = 0.75f;
+
+/// A picture is made as large as fits into this.
+constexpr Vec2 kPictureRoom{900, 1400};
+constexpr Vec2 kNoPictureSize{560, 560};
+
+}  // namespace
+
+void FIAMPopupUI::Build() {
+    group_ = GetNode().Add<FadeGroup>();
+    Kit::AddBackdrop(GetNode());
+    BuildModal();
+    BuildImageOnly();
+    for (const Layout& layout : {modal_, imageOnly_}) {
+        layout.ok->clicked.Connect(*this, [this] { OnPressed(true); });
+        layout.close->clicked.Connect(*this, [this] { OnPressed(false); });
+    }
+    Dismiss();
+}
+
+void FIAMPopupUI::BuildModal() {
+    Node& root = GetNode().AddChild("Modal").Stretch();
+    const Kit::Frame panel = Kit::AddPanel(root, "news");
+    Kit::AddHeroIcon(panel.body, "icons/mail", 200);
+    title_ =
+        Kit::AddLabel(panel.body, "Title", {}, Styles::kHeading.Sized(60).Wrapped(), {Metrics::kContentWidth, 100});
+    body_ = Kit::AddParagraph(panel.body, "Text", {});
+
+    Node& ok = panel.body.Spawn<Image>("Ok", "ui/rounded_48").GetNode().SetSize(Metrics::kButton);
+    okText_ = Kit::AddLabel(ok, "Text", {}, Styles::kHeading.Colored(kWhite), Metrics::kButton - Vec2(60, 30));
+    modal_ = {root, Kit::MakeButton(ok), panel.close};
+}
+
+void FIAMPopupUI::BuildImageOnly() {
+    Node& root = GetNode().AddChild("ImageOnly");
+    noPicture_ = Kit::AddTile(root, "NoPicture", kNoPictureSize);
+    Kit::AddHeroIcon(*noPicture_, "icons/gift");
+    picture_ = root.Spawn<Image>("Picture");
+    picture_->GetNode().Stretch();
+    Button& ok = Kit::MakeButton(root.AddChild("Ok").Stretch());
+    Button& close = Kit::AddCloseButton(root);
+    close.GetNode().Place({-24, -24}, Vec2(Metrics::kTapSize), Anchor::kTopRight);
+    imageOnly_ = {root, ok, close};
+}
+
+void FIAMPopupUI::Paint(PopupColor color) {
+    const Color paint = kColors[static_cast<int>(color)];
+    title_->color = paint.WithAlpha(kTitleAlpha);
+    modal_.ok->GetNode().Get<Image>()->color = paint;
+}
+
+void FIAMPopupUI::SetPicture(const Sprite& picture) {
+    picture_->sprite = picture;
+    picture_->color = picture ? kWhite : kClear;
+    noPicture_->SetActive(!picture);
+    if (picture) {
+        const Vec2 scale = kPictureRoom / picture.size;
+        imageOnly_.root->SetSize(picture.size * std::min(scale.x, scale.y));
+    } else {
+        imageOnly_.root->SetSize(kNoPictureSize);
+    }
+}
+
+}  // namespace frellow::Corvane::VessaLib::Runtime::Services

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/build_info.h"
+#include "services/ads/ad_helper.h"
+#include "services/ads/rv_controller.h"
+#include "services/corvane_services.h"
+#include "tests/services/support/services_test.h"
+
+namespace frellow {
+namespace {
+
+using nlohmann::json;
+using testing::DoubleNear;
+using testing::Pointwise;
+
+class RewardedTest : public ServicesTest {
+protected:
+    void Request(bool useTicket = false) {
+        AdHelper::ShowReward([this] { outcomes += "reward "; }, "shop", useTicket, [this] { outcomes += "failure "; });
+    }
+
+    std::string outcomes;
+};
+
+TEST_F(RewardedTest, AWatchedAdPaysOnceAndIsReportedWithItsRevenue) {
+    StartServices();
+    PlayerSave().levelSaveData.highestLevel = 7;
+    ServicesCalls().areAdsRemoved = true;
+
+    Request();
+    EXPECT_TRUE(IsPopupShown("PopupLoading"));
+    EXPECT_TRUE(ServicesCalls().isOverlaySuppressed);
+    WatchAd();
+
+    EXPECT_EQ(outcomes, "reward ");
+    EXPECT_FALSE(IsPopupShown("PopupLoading"));
+    EXPECT_FALSE(ServicesCalls().isOverlaySuppressed);
+    EXPECT_TRUE(AdHelper::RVAvailable());
+    const std::vector<json> request{{{"level_number", "7"}, {"rv_placement", "shop"}}};
+    EXPECT_EQ(Reported("rv_clicked"), request);
+    EXPECT_EQ(Reported("rv_shown"), request);
+    EXPECT_EQ(CountAttributed("rv_shown"), 1);
+    EXPECT_EQ(Reported("ad_impression").at(0).at("value"), 0.01);
+    EXPECT_EQ(Events("attribution", "ad_revenue").at(0).at("source"), "applovin_max_sdk");
+    EXPECT_EQ(CountEvents("designAnalytics", "ad_revenue"), 1);
+}
+
+TEST_F(RewardedTest, ARewardReportedAfterTheCloseStillPaysAndOnlyOnce) {
+    StartServices();
+    Mediation().rewardAfterClose = true;
+    Request();
+    WatchAd();
+    Mediation().Events(AdFormat::Rewarded).rewarded.Emit({});
+    Run(2);
+    EXPECT_EQ(outcomes, "reward ");
+}
+
+TEST_F(RewardedTest, EveryOtherEndRunsTheFailureActionOnce) {
+    const auto expectOneFailure = [this](const char* end, int shown) {
+        Run(1);
+        EXPECT_EQ(std::exchange(outcomes, ""), "failure ") << end;
+        EXPECT_FALSE(IsPopupShown("PopupLoading")) << end;
+        EXPECT_EQ(CountReported("rv_shown"), shown) << end;
+    };
+    Request();
+    EXPECT_THAT(Toast(), testing::HasSubstr("No ad is ready"));
+    expectOneFailure("nothing loaded", 0);
+
+    StartServices();
+    Request();
+    CloseAdEarly();
+    expectOneFailure("closed early", 1);
+
+    SetFault("mediation.Show", Fault::Fail());
+    Request();
+    expectOneFailure("not displayed", 2);
+
+    RvController::Instance()->SetAdUnits({"another"});
+    ASSERT_TRUE(AdHelper::RVAvailable());
+    Request();
+    expectOneFailure("no unit of the waterfall ready", 2);
+
+    Request(true);
+    expectOneFailure("no ticket", 2);
+    EXPECT_EQ(ServicesCalls().ticketShortages, 1);
+    EXPECT_EQ(CountAttributed("rv_shown"), 0);
+}
+
+TEST_F(RewardedTest, ARequestThatIsReplacedIsToldSo) {
+    StartServices();
+    Run(11);
+    SetFault("mediation.Show", Fault::Stall());
+    Mediation().revenue["sandbox-rewarded-2"] = 1;
+    Mediation().Load(AdFormat::Rewarded, "sandbox-rewarded-2");
+    Frames(2);
+    Request();
+    Request();
+    EXPECT_EQ(outcomes, "failure ");
+}
+
+TEST_F(RewardedTest, TicketsAreSpentAndTheLastOneIsReported) {
+    StartServices();
+    PlayerSave().adsTicket = 2;
+    Request(true);
+    EXPECT_EQ(CountReported("skipi_currency_zero"), 0);
+    Request(true);
+    Request(true);
+
+    EXPECT_EQ(outcomes, "reward reward failure ");
+    EXPECT_EQ(PlayerSave().adsTicket, 0);
+    EXPECT_EQ(CountReported("skipi_used"), 2);
+    EXPECT_EQ(CountReported("skipi_currency_zero"), 1);
+    EXPECT_EQ(CountReported("skip_tapped_from_popup"), 3);
+}
+
+TEST_F(RewardedTest, TestersGetTheRewardForNothing) {
+    StartServices();
+    ServicesCalls().skipsRewardedAds = true;
+    Request(true);
+    ServicesCalls().skipsRewardedAds = false;
+    RunLocal<BuildInfo>().isTestBuild = true;
+    Request();
+    EXPECT_EQ(outcomes, "reward reward ");
+    EXPECT_EQ(CountReported("rv_clicked"), 0);
+}
+
+TEST_F(RewardedTest, TheWaterfallLoadsAndRetriesOnItsSchedule) {
+    services = R"({"settings": {"mediation.rewardedUnits": ["a", "b", "c", "d"]}})";
+    Relaunch();
+    Mediation().noFill = {"a", "c", "d"};
+    std::map<std::string, std::vector<double>> answers;
+    AdEvents& events = Mediation().Events(AdFormat::Rewarded);
+    events.loaded.Connect(owner, [&](const AdInfo& ad) { answers[ad.unitId].push_back(Time::RealNow()); });
+    events.loadFailed.Connect(owner, [&](const AdError& error) { answers[error.unitId].push_back(Time::RealNow()); });
+    StartServices();
+    Run(15);
+    Mediation().noFill.erase("a");
+    Run(170);
+
+    using Times = std::vector<double>;
+    EXPECT_THAT(answers["a"], Pointwise(DoubleNear(0.3), Times{0, 2, 6, 12, 20}));
+    EXPECT_THAT(answers["b"], Pointwise(DoubleNear(0.3), Times{10}));
+    EXPECT_THAT(answers["c"], Pointwise(DoubleNear(0.3), Times{40, 70, 100}));
+    EXPECT_THAT(answers["d"], Pointwise(DoubleNear(0.3), Times{70, 100, 130}));
+
+    // A success has reset the wait.
+    Mediation().noFill = {"Rewarded"};
+    answers.clear();
+    Request();
+    CloseAdEarly();
+    Run(3);
+    const Times& retries = answers.begin()->second;
+    ASSERT_EQ(retries.size(), 2u);
+    EXPECT_NEAR(retries[1] - retries[0], 2, 0.1);
+}
+
+TEST_F(RewardedTest, TheReadyUnitThatPaysBestIsShown) {
+    Mediation().revenue["sandbox-rewarded-2"] = 0.05;
+    StartServices();
+    Run(11);
+    Mediation().noFill = {"sandbox-rewarded-2"};
+    for (const char* expected : {"sandbox-rewarded-2", "sandbox-rewarded-1"}) {
+        Request();
+        WatchAd();
+        EXPECT_EQ(Events("mediation", "impression").back().at("unit"), expected);
+    }
+}
+
+TEST_F(RewardedTest, TheManagersOwnFormatCountsTheAdsOfTheWaterfall) {
+    CorvaneServices::SetAdConfig(false, false, false, true);
+    CorvaneServices::Initialize();
+    Run(1);
+    Request();
+    WatchAd();
+    EXPECT_EQ(outcomes, "reward ");
+    EXPECT_EQ(CountReported("rewarded_success"), 1);
+    EXPECT_EQ(UserProperty("total_rewarded_ads"), "1");
+}
+
+}  // namespace
+}  // namespace frellow
