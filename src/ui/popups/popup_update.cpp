@@ -14,6 +14,10 @@ void PopupUpdate::Show(bool forceUpdate) {
 
 void PopupUpdate::GoToStore() {
     Hide();
+    OpenStorePage();
+}
+
+void OpenStorePage() {
     Use<Device>().OpenUrl("market://details?id=" + RunLocal<BuildInfo>().packageId);
 }
 

@@ -21,4 +21,7 @@ private:
     Ref<Node> laterButton_;
 };
 
+/// Opens the game's own page in the store.
+void OpenStorePage();
+
 }  // namespace frellow

@@ -1,0 +1,73 @@
+#include "flow/camera/screen_capture_script.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/run_local.h"
+#include "engine/files/files.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/texture.h"
+#include "engine/ui/canvas.h"
+#include "foundation/core/fb_utils.h"
+
+namespace frellow {
+namespace {
+
+constexpr float kLongSide = 1024;
+
+struct LastCapture {
+    Sprite tempSprite;
+    std::string cacheLevelName;
+};
+
+Rect BoundsOf(const Node& table) {
+    std::optional<Rect> bounds;
+    for (const Graphic* graphic : table.GetAllInChildren<Graphic>()) {
+        const Node& node = graphic->GetNode();
+        if (!graphic->IsRunning() || node.GetInParents<Canvas>()) continue;
+        bounds = bounds.value_or(node.WorldRect()).Union(node.WorldRect());
+    }
+    if (!bounds || bounds->IsEmpty()) throw std::runtime_error("There is nothing on the table to capture.");
+    return *bounds;
+}
+
+glm::ivec2 PictureSize(Vec2 tableSize) {
+    const Vec2 size = tableSize * kLongSide / std::max(tableSize.x, tableSize.y);
+    return {std::max(std::lrint(size.x), 1L), std::max(std::lrint(size.y), 1L)};
+}
+
+}  // namespace
+
+void ScreenCaptureScript::Build() {
+    screenshotCamera = GetNode().AddChild("Screenshot Camera").SetActive(false).Add<Camera>();
+}
+
+Sprite ScreenCaptureScript::GetCurrentLevelScreenShot() {
+    return RunLocal<LastCapture>().tempSprite;
+}
+
+void ScreenCaptureScript::SaveTextureAsPNG(const Texture& texture, const std::filesystem::path& fullPath) {
+    const std::string bytes = texture.ReadPixels().EncodePng();
+    Files::Replace(fullPath, bytes);
+    Log::Info("{}Kb was saved as: {}", bytes.size() / 1024, fullPath.string());
+}
+
+void ScreenCaptureScript::TakeScreenShot(const std::string& levelName) {
+    LastCapture& last = RunLocal<LastCapture>();
+    if (levelName != last.cacheLevelName || !last.tempSprite) NewScreenCapture();
+    last.cacheLevelName = levelName;
+}
+
+Sprite ScreenCaptureScript::NewScreenCapture() {
+    const Rect bounds = BoundsOf(*table);
+    const Vec3 centre(bounds.Center(), 0);
+    if (decor) decor->SetActive(true).SetPosition(centre).SetSize(bounds.Size());
+    screenshotCamera->GetNode().SetPosition(centre);
+    screenshotCamera->orthographicSize = bounds.Size().y / 2;
+    Bitmap pixels = screenshotCamera->Capture(PictureSize(bounds.Size()))->ReadPixels();
+    FBUtils::SetActiveEx(decor, false);
+    return RunLocal<LastCapture>().tempSprite = Sprite::Of(Texture::FromBitmap(std::move(pixels)));
+}
+
+}  // namespace frellow

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "economy/payment/pay_buttons.h"
+#include "ui/popups/base_popup.h"
+
+namespace frellow {
+
+/// Hears how the player paid for a revive.
+using ReviveAction = std::function<void(PriceInfo::Currency)>;
+
+/// The base of the popups that stand between the player and a lost level: each offers a way out for an ad or a
+/// ticket, and a way to give in. The deal's clock stands still while one is shown.
+class FailPopup : public BasePopup {
+protected:
+    /// For Build: the buttons "Ad", "Ticket" and "GiveUp".
+    void AddChoices(Node& body, const Phrase& reviveText, Phrase giveUpText);
+
+    /// The player has chosen how to pay.
+    virtual void OnRevive(PriceInfo::Currency currency) = 0;
+    /// Asks for the ad or spends the ticket; a player without one is led to the shop.
+    void RequestRevive(PriceInfo::Currency currency, std::string_view placement, Action onReward);
+    /// Takes a life and replays the level. With none left, that waits for a refill.
+    void LoseLife();
+
+    Ref<PayButtons> payButtons_;
+    Ref<Button> loseButton;
+
+private:
+    void ReplayForALife();
+};
+
+}  // namespace frellow

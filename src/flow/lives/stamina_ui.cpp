@@ -1,0 +1,66 @@
+#include "flow/lives/stamina_ui.h"
+
+#include "economy/catalogue/resource_controller.h"
+#include "flow/lives/popup_buy_stamina.h"
+#include "foundation/config/game_config_controller.h"
+#include "foundation/core/date_time_helper.h"
+#include "foundation/save/save_controller.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/top_canvas.h"
+
+namespace frellow {
+namespace {
+
+constexpr double kRefreshSeconds = 1;
+
+bool HasRoomForLives() {
+    const StaminaInfo& lives = PlayerSave().classicModeStaminaInfo;
+    return lives.Stamina() < lives.maxStamina;
+}
+
+}  // namespace
+
+void StaminaUi::Build() {
+    const Kit::Counter counter = Kit::AddCounter(GetNode().SetSize(Kit::kCounterSize), "Lives", "icons/heart");
+    currentText = counter.value;
+    iconImg = counter.icon;
+    addIcon = counter.plus;
+    counter.button.SetEnabled(offersRefill_);
+    counter.button.clicked.Connect(*this, &StaminaUi::OnClickAddButton);
+    timeText = Kit::AddLabel(GetNode(), "Time", {}, Styles::kCaption);
+    timeText->GetNode().Place({10, 2}, {200, 44}, Anchor::kBottom);
+}
+
+void StaminaUi::OnFirstFrame() {
+    Load(mode);
+    UpdateTime();
+}
+
+void StaminaUi::OnFrame() {
+    if (Time::Now() - lastUpdateTime_ > kRefreshSeconds) UpdateTime();
+}
+
+void StaminaUi::Load(GameMode gameMode) {
+    isLoaded_ = gameMode == GameMode::Classic;
+    if (isLoaded_) iconImg->sprite = ResourceController::Instance()->hardStaminaIcon;
+}
+
+void StaminaUi::UpdateTime() {
+    if (!isLoaded_) return;
+    lastUpdateTime_ = Time::Now();
+    const StaminaInfo& lives = PlayerSave().classicModeStaminaInfo;
+    const int maximum = GameConfigController::Instance()->staminaClassicModeConfig.maxStamina;
+    currentText->SetText(fmt::format("{}/{}", lives.Stamina(), maximum));
+    addIcon->SetActive(offersRefill_ && HasRoomForLives());
+
+    // The timer lies in the past while lives are catching up, and before it has been started.
+    const TimeSpan left = std::max(lives.timeToRegainStamina - DateTimeHelper::Instance()->GetTimeNow(), TimeSpan());
+    timeText->GetNode().SetActive(lives.Stamina() < maximum);
+    Kit::SetText(*timeText, Phrase("0_0_1_00", left.Minutes(), left.Seconds()));
+}
+
+void StaminaUi::OnClickAddButton() {
+    if (HasRoomForLives()) TopCanvas::Instance()->popupBuyStamina().Show(Action());
+}
+
+}  // namespace frellow

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/recycling_list.h"
+#include "flow/map/level_dots_item_ui.h"
+
+namespace frellow {
+
+/// The scrolling map of all levels, the first at the bottom. Only the blocks in view exist.
+class MapLoader final : public Component {
+public:
+    /// Starts again at the top, with so many blocks.
+    void Init(int totalPage);
+    /// Index 0 is the topmost block. Puts `offsetContent` of the way down it at `offsetScroll` of the way down the
+    /// view.
+    void JumpToIndex(int index, float offsetScroll, float offsetContent);
+    /// Shows the player's progress anew in the blocks in view.
+    void RefreshCellView() { scroller->RefreshCells(); }
+
+    LevelAction onClick;
+
+private:
+    void Build() override;
+
+    Ref<RecyclingList> scroller;
+};
+
+}  // namespace frellow
