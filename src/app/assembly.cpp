@@ -1,6 +1,8 @@
 #include "app/assembly.h"
 
+#include "app/hosts/economy_host.h"
 #include "app/hosts/foundation_host.h"
+#include "app/hosts/services_host.h"
 #include "app/hosts/table_host.h"
 #include "app/hosts/ui_host.h"
 #include "app/scenes/engine_gallery.h"
@@ -15,6 +17,8 @@ void ProvideHosts() {
     ProvideFoundationHost();
     ProvideUiHost();
     ProvideTableHost();
+    ProvideServicesHost();
+    ProvideEconomyHost();
 }
 
 void RegisterScenes() {

@@ -1,5 +1,7 @@
 #include "app/hosts/foundation_host.h"
 
+#include "economy/catalogue/resource_controller.h"
+#include "economy/no_ads/no_ads_controller.h"
 #include "engine/core/run_local.h"
 #include "foundation/host.h"
 
@@ -24,24 +26,21 @@ public:
         // TODO(wire): RvController::SetAdUnits
     }
 
-    void RemoveAdsForever() override {
-        // TODO(wire): NoAdsController::ActiveNoAdsForever
+    void RemoveAdsForever() override { NoAdsController::Instance()->ActiveNoAdsForever(); }
+
+    void RemoveAdsWith(std::string_view productId) override {
+        NoAdsController::Instance()->ActiveNoAds(productId, false);
     }
 
-    void RemoveAdsWith(std::string_view) override {
-        // TODO(wire): NoAdsController::ActiveNoAds, with trackEvent false
+    void AnnounceAdsRemoved() override { NoAdsController::Instance()->onActiveNoAds.Emit(); }
+
+    int VipCardSeconds(ShopPackId pack) const override {
+        const ShopItemData* item = ResourceController::Instance()->GetShopItemData(pack);
+        return item ? item->duration : 0;
     }
 
-    void AnnounceAdsRemoved() override {
-        // TODO(wire): NoAdsController::onActiveNoAds
-    }
-
-    int VipCardSeconds(ShopPackId) const override {
-        return 0;  // TODO(wire): ResourceController::GetShopItemData, its duration
-    }
-
-    void SetProgressRewards(const std::vector<ProgressRewardElement>&) override {
-        // TODO(wire): ProgressRewardData::UpdateFromJson
+    void SetProgressRewards(const std::vector<ProgressRewardElement>& rewards) override {
+        ResourceController::Instance()->progressRewardData.UpdateFromJson(rewards);
     }
 
     int LevelFileCount() const override {

@@ -1,20 +1,19 @@
 #include "app/hosts/services_host.h"
 
+#include "economy/no_ads/no_ads_controller.h"
+#include "economy/payment/popup_skip_its.h"
 #include "engine/core/run_local.h"
 #include "services/host.h"
+#include "ui/popups/top_canvas.h"
 
 namespace frellow {
 namespace {
 
 class GameServicesHost final : public ServicesHost {
 public:
-    bool AreAdsRemoved() const override {
-        return false;  // TODO(wire): NoAdsController::IsNoAds
-    }
+    bool AreAdsRemoved() const override { return NoAdsController::IsNoAds(); }
 
-    void ShowTicketShortage() override {
-        // TODO(wire): PopupSkipIts::Show, on TopCanvas::popupSkipticket
-    }
+    void ShowTicketShortage() override { TopCanvas::Instance()->popupSkipticket().Show(); }
 
     void PauseOfflineReward(bool) override {
         // TODO(wire): OfflineRewardController's pause hook

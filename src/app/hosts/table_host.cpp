@@ -1,9 +1,13 @@
 #include "app/hosts/table_host.h"
 
+#include "economy/boosters/popup_buy_booster.h"
+#include "economy/boosters/popup_tutorial_stuck.h"
+#include "economy/catalogue/resource_controller.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/host.h"
 #include "solitaire/settings/statistic.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/top_canvas.h"
 
 namespace frellow {
 namespace {
@@ -41,8 +45,8 @@ public:
         if (isShown) GameManager::Instance()->OnLetPlayButtonClick();
     }
 
-    void ShowStuckTutorial(BoosterType, Action) override {
-        // TODO(wire): PopupTutorialStuck::Show
+    void ShowStuckTutorial(BoosterType booster, Action onClose) override {
+        PopupTutorialStuck::OfTable().Show(booster, std::move(onClose));
     }
 
     void ShowSettings(Action) override {
@@ -72,13 +76,9 @@ public:
                 Statistic::AddRow(body, "Score", {})};
     }
 
-    void OfferPull(PullOffer) override {
-        // TODO(wire): PopupBuyBooster::Show
-    }
+    void OfferPull(PullOffer offer) override { TopCanvas::Instance()->popupBuyBooster().Show(offer); }
 
-    void HidePullOffer() override {
-        // TODO(wire): PopupBuyBooster::Hide
-    }
+    void HidePullOffer() override { TopCanvas::Instance()->popupBuyBooster().Hide(); }
 
     void RequestReward(Action, const std::string&, bool) override {
         // TODO(wire): AdHelper::ShowReward
@@ -88,12 +88,14 @@ public:
         // TODO(wire): AnalyticsManager::LogEvent
     }
 
-    std::vector<Sprite> AceSprites(AceCardType) override {
-        return {};  // TODO(wire): ResourceController::GetAceCardSpriteData
+    std::vector<Sprite> AceSprites(AceCardType set) override {
+        const AceCardRewardItemSpriteData* aces = ResourceController::Instance()->GetAceCardSpriteData(set);
+        return aces ? aces->aceCardSprites : std::vector<Sprite>();
     }
 
-    std::optional<ParticleStyle> AceEffect(AceCardType) override {
-        return std::nullopt;  // TODO(wire): ResourceController::GetAceCardSpriteData
+    std::optional<ParticleStyle> AceEffect(AceCardType set) override {
+        const AceCardRewardItemSpriteData* aces = ResourceController::Instance()->GetAceCardSpriteData(set);
+        return aces ? std::optional(aces->effect) : std::nullopt;
     }
 };
 

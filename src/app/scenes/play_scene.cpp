@@ -1,6 +1,9 @@
 #include "app/scenes/play_scene.h"
 
+#include "economy/boosters/booster_bar.h"
+#include "economy/economy_scene.h"
 #include "foundation/foundation_scene.h"
+#include "services/services_scene.h"
 #include "solitaire/table_scene.h"
 #include "ui/popups/top_canvas.h"
 
@@ -8,14 +11,16 @@ namespace frellow {
 
 void BuildPlayScene() {
     if (TopCanvas::Instance()) {
-        Solitaire::BuildTable();
+        AddBoosterBar(Solitaire::BuildTable());
         return;
     }
 
     // TODO(wire): the loading scene makes these
     BuildFoundation();
     Solitaire::CreateTableServices();
-    CreatePersistent<TopCanvas>("TopCanvas");
+    auto& popups = CreatePersistent<TopCanvas>("TopCanvas");
+    BuildServices(popups);
+    BuildEconomy(popups);
     Scenes::Load(Scenes::Current());
 }
 

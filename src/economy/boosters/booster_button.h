@@ -73,11 +73,10 @@ private:
     void BuyWithGold();
     void OfferForAd();
     void WinByAd(PriceInfo::Currency currency);
-    void ShowNewBooster();
+    void GrantOne();
     void Report(std::string_view eventName) const;
 
     Ref<BoosterTutorial> uiTutorial_;
-    bool isInteractable_ = true;
 };
 
 /// The undo booster's button.

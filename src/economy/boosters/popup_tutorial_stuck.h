@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "foundation/records/item_type.h"

@@ -28,8 +28,10 @@ public:
 
 private:
     void Build() override;
-    Routine Open(Ref<Node> icon, Ref<ChestSlider> bar);
     void ResetViews();
+    void TakeChest(Node& icon);
+    void SendAway(ChestSlider& bar);
+    Routine Open();
 
     ChestType chestType_ = ChestType::None;
     std::optional<RewardItemData> rewardItemData_;

@@ -19,6 +19,8 @@ protected:
     virtual void OnClick() = 0;
 
 private:
+    void OnChange(ItemType type, int amount);
+
     ItemType item_;
 };
 

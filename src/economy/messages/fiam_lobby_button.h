@@ -30,6 +30,8 @@ private:
     Ref<CDTimeView> timeView_;
     Ref<Label> titleText_;
     Tween pendingRefresh_;
+    /// The icon that it wants now, which a slow download must not replace.
+    std::string iconUrl_;
 };
 
 /// A finished button, named "Campaign", whose caption hangs beneath it.

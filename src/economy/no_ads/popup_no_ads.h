@@ -15,8 +15,9 @@ public:
 private:
     void Build() override;
     void OnCreate() override;
+    void ShowBonus();
     void BuyForever();
-    void BuyWeek();
+    void Buy(std::string_view productId, Action onBought);
 
     Ref<Label> priceForeverText_;
     Ref<Label> price7DayText_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "foundation/records/reward_item_data.h"
 
 namespace frellow {

@@ -38,7 +38,6 @@ private:
     Task<> PresentAll();
     Tween Reveal(const RewardItemData& reward);
 
-    /// The first is the one on screen.
     std::deque<PendingPresentation> pendingPresentations_;
     bool isPresenting_ = false;
     bool waitClick_ = false;

@@ -11,7 +11,7 @@ namespace frellow {
 class ShopFreeGoldRow final : public Component {
 private:
     void Build() override;
-    void OnEnable() override { CheckStatus(); }
+    void OnEnable() override;
     void OnFrame() override;
 
     void CheckStatus();

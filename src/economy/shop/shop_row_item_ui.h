@@ -26,6 +26,10 @@ struct ShopRowFace {
 
 /// Makes `row` a tile with a picture and two lines of text.
 ShopRowFace BuildShopRowFace(Node& row);
+/// Moves a child of a row to its right end.
+void PlaceInShopRow(Node& control);
+/// Stands in for a row's button while the player waits. Gives the time; the whole clock is its node's parent.
+Label& AddShopRowClock(Node& row);
 
 /// One pack with its price. Paying grants the pack and shows it. Its button is named "Buy_" and the pack.
 class ShopRowItemUi : public Component {

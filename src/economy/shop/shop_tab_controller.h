@@ -14,6 +14,7 @@ namespace frellow {
 /// A scrolling list of packs, which fills its node.
 class ShopTabController : public Component {
 public:
+    /// The rows are made once; later lists are ignored.
     virtual void Load(ShopTabItemData data);
     void Reload();
 
@@ -27,7 +28,6 @@ public:
 
 protected:
     void Build() override;
-    /// Makes the rows, the first time.
     virtual void Init();
     virtual void OnBuySuccess(const ShopItemData&) {}
 

@@ -22,7 +22,7 @@ class ThemeBox : public Component {
 public:
     using UnlockAction = std::function<void(const std::string& themeId, ThemeType, PriceInfo::Currency)>;
 
-    static constexpr Vec2 kSize{486, 440};
+    static constexpr Vec2 kSize{486, 500};
 
     virtual void Load(Sprite previewSprite, std::string id, ThemeType type, bool unlocked, bool isEquip,
                       bool isUnavailable);

@@ -65,6 +65,10 @@ std::string GeneralDateTime(DateTime date) {
     return ToUtf8(format->format(static_cast<UDate>(date.AsUtc().ToUnixSeconds()) * 1000, text));
 }
 
+std::string ToUpper(std::string_view text) {
+    return ToUtf8(icu::UnicodeString::fromUTF8(std::string(text)).toUpper(icu::Locale::getRoot()));
+}
+
 std::string EnglishName(std::string_view languageCode) {
     const icu::Locale locale = LocaleOf(languageCode);
     const std::string_view language = locale.getLanguage();

@@ -14,6 +14,9 @@ const std::string& GroupSeparator();
 /// The short date and the time to the second.
 std::string GeneralDateTime(DateTime date);
 
+/// In any script.
+std::string ToUpper(std::string_view text);
+
 /// "German" for "de" or "de-AT"; empty for a code that names no language.
 std::string EnglishName(std::string_view languageCode);
 

@@ -17,4 +17,7 @@ struct RewardItemData {
     bool operator==(const RewardItemData&) const = default;
 };
 
+class JsonArchive;
+void Transfer(JsonArchive& json, RewardItemData& record);
+
 }  // namespace frellow

@@ -5,7 +5,7 @@
 
 namespace frellow {
 
-static void Transfer(JsonArchive& json, RewardItemData& record) {
+void Transfer(JsonArchive& json, RewardItemData& record) {
     json.Field("itemType", record.itemType);
     json.Field("value", record.value);
     json.Field("extendData", record.extendData);

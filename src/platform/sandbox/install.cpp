@@ -23,6 +23,7 @@
 #include "platform/sandbox/device/sandbox_store_review.h"
 #include "platform/sandbox/offers/sandbox_offers.h"
 #include "platform/sandbox/sandbox.h"
+#include "platform/sandbox/store/sandbox_store.h"
 #include "platform/sandbox/web/sandbox_http.h"
 #include "platform/sandbox/web/sandbox_site.h"
 
@@ -37,6 +38,7 @@ void ProvideDevice(const SandboxOptions& options) {
     }
     Provide<Network, SandboxNetwork>();
     Provide<ShareSheet, SandboxShareSheet>();
+    Provide<Store, SandboxStore>();
     Provide<StoreReview, SandboxStoreReview>();
     Provide<SandboxSite>();
     Provide<Http, SandboxHttp>(options.usesDesktop);

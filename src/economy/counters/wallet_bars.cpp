@@ -1,0 +1,81 @@
+#include "economy/counters/wallet_bars.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "economy/shop/popup_shop.h"
+#include "economy/table_pause.h"
+#include "foundation/core/event_bus.h"
+#include "foundation/core/game_constant.h"
+#include "foundation/records/shop_pack_id.h"
+#include "services/ads/ad_helper.h"
+#include "services/analytics/popup_analytics_service.h"
+#include "solitaire/game/game_manager.h"
+#include "ui/popups/top_canvas.h"
+
+namespace frellow {
+namespace {
+
+void HoldTable(bool held) {
+    if (const auto game = Solitaire::GameManager::Instance()) game->SetBlocked(held);
+    SetTablePaused(held);
+}
+
+template <class Bar>
+Bar& AddWalletBar(Node& parent, std::string name, std::string_view icon, Vec2 size) {
+    const Kit::Counter counter = Kit::AddCounter(parent, std::move(name), icon, size);
+    counter.node.Add<CurrencyBarItem>(counter.value, &counter.icon);
+    return counter.node.Add<Bar>();
+}
+
+}  // namespace
+
+void WalletBar::Build() {
+    currencyBarItem = GetNode().Get<CurrencyBarItem>();
+    Kit::MakeButton(GetNode()).clicked.Connect(*this, &WalletBar::OnClick);
+}
+
+void WalletBar::OnFirstFrame() {
+    currencyBarItem->SetResourceType(item_);
+    EventSystemServiceStatic::AddListener(*this, GameConstant::BatchEventName::OnChangeItemValue, &WalletBar::OnChange);
+}
+
+void WalletBar::OnChange(ItemType type, int amount) {
+    if (type == item_ && amount != 0) currencyBarItem->UpdateValue(true);
+}
+
+void GoldBar::OnClick() {
+    PopupAnalyticsService::LogShopRedirectByScreen("coins_counter_home_screen", "coins_counter_level");
+    PopupShop& shop = TopCanvas::Instance()->popupShop();
+    if (!std::exchange(releasesTable_, true)) shop.OnHide(*this, [] { HoldTable(false); });
+    shop.Show();
+    HoldTable(true);
+}
+
+void AdsTicketBar::OnFirstFrame() {
+    WalletBar::OnFirstFrame();
+    GetNode().SetActive(AdHelper::CanShowAdsTicket());
+}
+
+void AdsTicketBar::OnClick() {
+    PopupAnalyticsService::LogShopRedirectByScreen("skip_tickets_counter_home_screen", "skip_tickets_counter_level");
+    TopCanvas::Instance()->popupShop().ShowTo(ShopPackId::huge_skip_bundle);
+}
+
+GoldBar& AddGoldBar(Node& parent, Vec2 size) {
+    return AddWalletBar<GoldBar>(parent, "GoldBar", "icons/gold", size);
+}
+
+AdsTicketBar& AddAdsTicketBar(Node& parent, Vec2 size) {
+    return AddWalletBar<AdsTicketBar>(parent, "TicketBar", "icons/ticket", size);
+}
+
+Node& AddWallet(Node& column) {
+    Node& row = Kit::AddRow(column, "Wallet", 8).SetPivot(Anchor::kLeft).Place({24, -72}, {}, Anchor::kTopLeft);
+    AddGoldBar(row);
+    AddAdsTicketBar(row);
+    return row;
+}
+
+}  // namespace frellow
