@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/component.h"
