@@ -11,7 +11,7 @@ namespace frellow {
 
 using Currency = PriceInfo::Currency;
 
-void PopupChooseCurrency::OnCreate() {
+PopupChooseCurrency::PopupChooseCurrency() {
     EventSystemServiceStatic::AddListener(*this, GameConstant::BatchEventName::OnLoadLevel, [this] {
         usedBoosterAds.clear();
         usedBoosterGems.clear();

@@ -13,6 +13,8 @@ namespace frellow {
 /// Sells one thing for gems or for an ad, as the player likes.
 class PopupChooseCurrency final : public BasePopup {
 public:
+    PopupChooseCurrency();
+
     using BasePopup::Show;
     /// The text is already localized.
     void Show(std::string_view content, ShopBuyButton::BuyAction onBuySuccess, int gemCost);
@@ -28,7 +30,6 @@ public:
 
 private:
     void Build() override;
-    void OnCreate() override;
     void Buy(PriceInfo price);
     void Complete(PriceInfo price);
 

@@ -4,9 +4,9 @@
 namespace frellow {
 
 void FreeGoldGameplayController::Build() {
-    // The row includes the margin that it keeps from the edge once it has come in.
+    // It keeps above the bubbles and the no-hint notice, and includes its margin from the edge.
     Node& row = GetNode().AddChild("Row").SetPivot(Anchor::kLeft).SetActive(false);
-    freeGoldRow_ = row.Place({0, 96}, {300, 132}, Anchor::kBottomRight);
+    freeGoldRow_ = row.Place({0, 330}, {300, 132}, Anchor::kBottomRight);
 
     Node& tile = Kit::AddTile(row, "FreeGold", {}).Stretch({.right = 16});
     Kit::MakeButton(tile).clicked.Connect(*this, &FreeGoldGameplayController::Claim);

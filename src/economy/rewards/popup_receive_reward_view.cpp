@@ -19,9 +19,6 @@ void PopupReceiveReward::Build() {
     rewardItemUi_ = root.Spawn<RewardItemUi>("Item", 400.0f, nameStyle);
     rewardItemUi_->GetNode().SetOffset({0, 20});
     rewardItemUi_->nameText->GetNode().SetSize({Metrics::kPanelWidth, 180});
-    // Some pictures are drawn in ink, for the cream of a panel.
-    Kit::AddTile(rewardItemUi_->GetNode(), "Plate", {400, 400}).SetSiblingIndex(0).SetOffset({0, 24});
-    rewardItemUi_->iconImage->GetNode().SetScale(0.82f);
 
     aceCardPreviewUi_ = root.Spawn<AceCardPreviewUi>("Aces", 1.7f);
     aceCardPreviewUi_->GetNode().SetOffset({0, 40});

@@ -62,6 +62,7 @@ void ThemeBoxAceCard::Load(Sprite previewSprite, std::string id, ThemeType type,
 
     aceCardPreview->Load(set);
     for (Image* card : aceCardPreview->cardImgs) card->color = icon_->color;
+    mystery_->SetActive(isUnavailable);
 
     const ResourceController& catalogue = *ResourceController::Instance();
     if (const auto* entry = catalogue.GetAceCardSpriteData(set)) Kit::SetText(*nameText_, entry->name);
