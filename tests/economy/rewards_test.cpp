@@ -139,11 +139,15 @@ protected:
     }
 };
 
-TEST_F(FreeGoldTest, TheOfferComesLateAndLeavesByItself) {
+TEST_F(FreeGoldTest, TheOfferComesLateOutlastsAnAdClosedEarlyAndLeavesByItself) {
     Deal();
     EXPECT_FALSE(CanPress("FreeGold"));
     ASSERT_TRUE(RunUntil([this] { return CanPress("FreeGold"); }, 7));
-    Run(14);
+    WaitForOpening();
+    Press("FreeGold");
+    CloseAdEarly();
+    EXPECT_FALSE(Table().IsPaused());
+    Run(13);
     EXPECT_TRUE(CanPress("FreeGold"));
     Run(3);
     EXPECT_FALSE(CanPress("FreeGold"));
