@@ -32,17 +32,18 @@ struct TextStyle {
     float shadow = 0;
     float lineSpacing = 1;
 
-    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
-    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
-    constexpr TextStyle Aligned(Vec2 value) const { return With(&TextStyle::align, value); }
-    constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
-
     template <class T>
     constexpr TextStyle With(T TextStyle::*field, T value) const {
         TextStyle changed = *this;
         changed.*field = value;
         return changed;
     }
+
+    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
+    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
+    constexpr TextStyle Aligned(Vec2 value) const { return With(&TextStyle::align, value); }
+    constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
+
     bool operator==(const TextStyle&) const = default;
 };
 
