@@ -3,9 +3,9 @@
 #include "engine/graphics/screen.h"
 #include "solitaire/animations/effect_manager.h"
 #include "solitaire/animations/start_animation_manager.h"
-#include "solitaire/animations/win_animation_manager.h"
 #include "solitaire/boosters/pull_card_controller.h"
 #include "solitaire/boosters/shuffle_card_manager.h"
+#include "solitaire/celebration/win_animation_manager.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/game/score_manager.h"
 #include "solitaire/hints/hint_manager.h"
@@ -16,6 +16,7 @@
 #include "solitaire/looks/stock_card_remain_text.h"
 #include "solitaire/saves/check_lost_card_controller.h"
 #include "solitaire/saves/save_manager.h"
+#include "solitaire/settings/deal_gauges.h"
 #include "solitaire/settings/settings_manager.h"
 #include "solitaire/settings/stats_manager.h"
 #include "solitaire/table_geometry.h"
@@ -83,6 +84,14 @@ void AddAutoWin(Node& holder, GameManager& game) {
     game.btnAutoWin->clicked.Connect(game, &GameManager::AutoWin);
 }
 
+/// In the top bar, between the level screen's counters and its settings button.
+void AddGauges(Node& column, SettingsManager& settings, ScoreManager& score) {
+    const DealGauges& gauges = column.AddChild("Gauges").Place({-290, -76}, {}, Anchor::kTopRight).Add<DealGauges>();
+    settings.timerAnimator = gauges.timerAnimator;
+    settings.actionBarAnimator = gauges.actionBarAnimator;
+    score.scoreTxt = gauges.scoreLabel;
+}
+
 void AddShuffle(Node& root) {
     ShuffleCardManager& shuffle = root.Spawn<ShuffleCardManager>("Shuffle Card Manager");
     Node& question = AddCanvas(root, "Ask shuffle", CanvasOrder::kTablePopups).SetActive(false);
@@ -137,6 +146,7 @@ TableScene BuildTable() {
     root.Spawn<StatsManager>("Stats Manager");
     SettingsManager& settings = root.Spawn<SettingsManager>("Settings Manager");
     settings.hintNotify = hintNotify;
+    AddGauges(*preview.Parent(), settings, score);
 
     root.Spawn<TestCardLogicManager>("Hint search");
     root.Spawn<HintManager>("Hint Manager");

@@ -35,6 +35,10 @@ void Dropdown::AddOption(Button& button, Label& label, Node* mark) {
     SetValueSilently(value_);
 }
 
+const std::string& Dropdown::ChosenText() const {
+    return options_.at(value_).label->Text();
+}
+
 void Dropdown::SetValue(int index) {
     const int before = value_;
     SetValueSilently(index);

@@ -22,6 +22,7 @@ public:
 
     /// The index of the chosen option.
     int Value() const { return value_; }
+    const std::string& ChosenText() const;
 
     /// Keeps the index in range, and raises `changed` when it differs.
     void SetValue(int index);

@@ -1,8 +1,8 @@
 #include "solitaire/saves/check_lost_card_controller.h"
 
-#include "solitaire/animations/win_animation_manager.h"
 #include "solitaire/boosters/shuffle_card_manager.h"
 #include "solitaire/cards/card.h"
+#include "solitaire/celebration/win_animation_manager.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/hints/hint_manager.h"
 

@@ -14,6 +14,7 @@ void SettingsManager::Build() {
     cardSetSound = addSource("card_set");
     cardFlipSound = addSource("card_flip");
     clickSound = addSource("card_refused");
+    BuildPages();
 }
 
 void SettingsManager::Play(AudioSource& source) {
@@ -33,14 +34,6 @@ void SettingsManager::UnPauseForAds() {
     for (const auto& [source, volume] : _dictVolume) {
         if (source) source->volume = volume;
     }
-}
-
-void SettingsManager::OpenPages() {
-    // TODO(wire): the settings pages
-}
-
-void SettingsManager::LoadSettings() {
-    // TODO(wire): the settings pages
 }
 
 }  // namespace frellow::Solitaire

@@ -8,6 +8,7 @@
 #include "solitaire/game/game_manager.h"
 #include "solitaire/game/score_manager.h"
 #include "solitaire/host.h"
+#include "solitaire/settings/settings_manager.h"
 #include "solitaire/settings/statistic.h"
 
 namespace frellow::Solitaire {
@@ -66,10 +67,20 @@ void StatsManager::OnLose() {
     records_.AddLoss();
 }
 
+void StatsManager::OpenStatistic() {
+    SettingsManager::Instance()->statsPage->SetActive(true);
+    OnOpenStatistic();
+}
+
+void StatsManager::OnOpenStatistic() const {
+    SettingsManager::Instance()->statisticRows.Fill(records_);
+}
+
 void StatsManager::ResetStatistics() {
     DebugLog("Resetting statistics...");
     PlayRecords::Erase();
     records_ = PlayRecords::Load(m_currentMoves);
+    OnOpenStatistic();
 }
 
 }  // namespace frellow::Solitaire

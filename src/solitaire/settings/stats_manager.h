@@ -29,6 +29,9 @@ public:
 
     void OnWin();
     void OnLose();
+
+    /// Shows and fills the statistics page.
+    void OpenStatistic();
     void ResetStatistics();
 
     const PlayRecords& Records() const { return records_; }
@@ -41,6 +44,7 @@ public:
 private:
     void OnFirstFrame() override;
     void SetTextMove() const;
+    void OnOpenStatistic() const;
 
     int m_currentMoves = 0;
     PlayRecords records_;
