@@ -88,6 +88,12 @@ bool LessIgnoreCase::operator()(std::string_view a, std::string_view b) const {
     return std::ranges::lexicographical_compare(a, b, {}, Upper, Upper);
 }
 
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (; count > 0 && end < text.size(); --count) U8_FWD_1(Bytes(text), end, text.size());
+    return text.substr(0, end);
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     for (std::size_t end = 0; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {

@@ -24,6 +24,14 @@ struct LessIgnoreCase {
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
+/// At most `count` whole characters from the start.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
+/// A flag as logs and events write it.
+constexpr std::string_view TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
 /// Empty pieces are kept.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);

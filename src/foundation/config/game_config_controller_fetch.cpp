@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/core/strings.h"
 #include "foundation/config/game_config_controller.h"
 #include "foundation/config/remote_keys.h"
 #include "foundation/config/try_step.h"
@@ -9,6 +10,8 @@
 
 namespace frellow {
 namespace {
+
+using Strings::TrueOrFalse;
 
 constexpr std::string_view kTag = "[GameConfigController]";
 
@@ -26,10 +29,6 @@ constexpr int kPropertySettleSeconds = 1;
 template <class... Args>
 void Report(fmt::format_string<Args...> format, Args&&... args) {
     Log::Info("{} {}", kTag, fmt::format(format, std::forward<Args>(args)...));
-}
-
-const char* TrueOrFalse(bool value) {
-    return value ? "True" : "False";
 }
 
 bool HasProperty(std::string_view name) {

@@ -7,9 +7,11 @@ namespace frellow {
 
 /// The base of a controller that a scene places and everyone reaches by T::Instance(). The first one wins, and a later
 /// one destroys its own node. An override of OnCreate must call this one.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
+    using Base::Base;
+
     /// Absent before the controller has woken and after it has gone; using it then throws MissingObject.
     static Ref<T> Instance() { return RunLocal<Stored>().instance; }
 
@@ -20,11 +22,11 @@ protected:
     void OnCreate() override {
         Ref<T>& instance = RunLocal<Stored>().instance;
         if (instance && !instance->IsDoomed() && instance.Get() != this) {
-            GetNode().Destroy();
+            this->GetNode().Destroy();
             return;
         }
         instance = Scenes::Find<T>();
-        if (dontDestroyOnLoad) GetNode().KeepAcrossScenes();
+        if (dontDestroyOnLoad) this->GetNode().KeepAcrossScenes();
     }
 
 private:

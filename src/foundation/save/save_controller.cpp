@@ -76,13 +76,15 @@ void SaveController::PutUnreadableFileAside() {
     isFileUnreadable_ = false;
 }
 
-void SaveController::Save() {
+bool SaveController::Save() {
     try {
         const std::string text = SaveFile::Write(GetSaveData());
         PutUnreadableFileAside();
         Files::Replace(SavePath(), text);
+        return true;
     } catch (const std::exception& error) {
         Log::Error("Save file failed: {0}", error.what());
+        return false;
     }
 }
 

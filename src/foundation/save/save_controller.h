@@ -26,8 +26,8 @@ public:
     /// Loads the file on first use. One that cannot be read is moved aside, and a new save begins.
     SaveData& GetSaveData();
 
-    /// A failure is logged and leaves the file as it was.
-    void Save();
+    /// A failure is logged, gives false and leaves the file as it was.
+    bool Save();
 
     void SetLastLoginDateAsNow();
     void SaveTrackedEventName(int eventId);

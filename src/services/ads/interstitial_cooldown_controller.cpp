@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/strings.h"
 #include "foundation/config/game_config_controller.h"
 #include "foundation/core/fb_utils.h"
 #include "services/ads/app_lovin_manager.h"
 
 namespace frellow::InterstitialCooldownController {
 namespace {
+
+using Strings::TrueOrFalse;
 
 constexpr std::string_view kTag = "[InterstitialCooldown]";
 /// A longer frame, such as the first after a return, counts only this much.
@@ -31,10 +34,6 @@ struct State {
 struct Verbosity {
     bool isOn = GameConfigController::isTestAPK();
 };
-
-std::string_view TrueOrFalse(bool value) {
-    return value ? "True" : "False";
-}
 
 std::string_view PhaseName(bool initial) {
     return initial ? "initial" : "regular";

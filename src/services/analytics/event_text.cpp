@@ -12,7 +12,7 @@ namespace {
 struct TextOf {
     std::string operator()(const std::string& text) const { return text; }
     std::string operator()(std::int64_t number) const { return std::to_string(number); }
-    std::string operator()(bool flag) const { return flag ? "True" : "False"; }
+    std::string operator()(bool flag) const { return std::string(Strings::TrueOrFalse(flag)); }
     std::string operator()(std::monostate) const { return {}; }
 
     std::string operator()(double number) const {
