@@ -22,6 +22,7 @@
 #include "platform/sandbox/device/sandbox_share_sheet.h"
 #include "platform/sandbox/device/sandbox_store_review.h"
 #include "platform/sandbox/offers/sandbox_offers.h"
+#include "platform/sandbox/offers/sandbox_play_to_earn.h"
 #include "platform/sandbox/sandbox.h"
 #include "platform/sandbox/store/sandbox_store.h"
 #include "platform/sandbox/web/sandbox_http.h"
@@ -58,6 +59,7 @@ void ProvideServices() {
     Provide<HeaderBidding, SandboxHeaderBidding>();
     Provide<NativeAds, SandboxNativeAds>();
     Provide<SandboxOffers>();
+    Provide<PlayToEarn, SandboxPlayToEarn>();
 }
 
 /// The library's messages open with an id in brackets, which tells a player nothing.
