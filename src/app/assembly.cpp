@@ -7,6 +7,7 @@
 #include "app/hosts/ui_host.h"
 #include "app/scenes/engine_gallery.h"
 #include "app/scenes/kit_gallery.h"
+#include "app/scenes/offers_example.h"
 #include "app/scenes/play_scene.h"
 #include "engine/scene/scenes.h"
 
@@ -24,6 +25,7 @@ void ProvideHosts() {
 void RegisterScenes() {
     Scenes::Register("EngineGallery", BuildEngineGallery);
     Scenes::Register("KitGallery", BuildKitGallery);
+    Scenes::Register("OffersExample", BuildOffersExample);
     Scenes::Register("PlayScene", BuildPlayScene);
 }
 

@@ -43,10 +43,11 @@ private:
     static ExternalOffersManager& Ensure();
 
     void Build() override;
-    void OnCreate() override;
     void OnFirstFrame() override;
     void InitializeSdk(const Talvex::ExternalOffers::ExternalOffersInitParams& params);
     Node& EnsurePopupsRoot();
+    void RegisterWidgetHost(Node& homePanel);
+    void OnOfferPopupCtaClicked(const std::string& source, const std::string& eventId);
 
     Ref<OffersBootstrap> bootstrap_;
     Ref<OffersFetcher> fetcher_;

@@ -14,9 +14,14 @@ namespace frellow {
 /// The static operations need no instance. The component follows each showing of the milestone view.
 class MistplayController final : public Singleton<MistplayController> {
 public:
+    static constexpr std::string_view kLogTag = "[MistplayHex]";
+
     /// Whether this player is offered the overlay at all.
     static bool HexEnabled();
-    static bool HexEnabledAndReachLevel();
+    /// The highest level from which on the overlay comes by itself.
+    static int UnlockLevel();
+    static bool HasReachedLevel();
+    static bool HexEnabledAndReachLevel() { return HexEnabled() && HasReachedLevel(); }
     /// Whether the reward has been paid.
     static bool IsInstalled();
     static bool IsFeatureEnable() { return HexEnabled() && !IsInstalled(); }
