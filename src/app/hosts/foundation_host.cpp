@@ -4,26 +4,25 @@
 #include "economy/no_ads/no_ads_controller.h"
 #include "engine/core/run_local.h"
 #include "foundation/host.h"
+#include "services/ads/rv_controller.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/firebase_manager.h"
 
 namespace frellow {
 namespace {
 
 class GameFoundationHost final : public FoundationHost {
 public:
-    bool IsCloudReady() const override {
-        return true;  // TODO(wire): FirebaseManager::IsFirebaseReady
+    bool IsCloudReady() const override { return FirebaseManager::IsFirebaseReady(); }
+
+    bool HasUserProperty(std::string_view name) const override { return FirebaseManager::HasUserProperty(name); }
+
+    void LogEvent(std::string_view name, const EventParams& params) override {
+        AnalyticsManager::LogEvent(name, params);
     }
 
-    bool HasUserProperty(std::string_view) const override {
-        return false;  // TODO(wire): FirebaseManager::HasUserProperty
-    }
-
-    void LogEvent(std::string_view, const EventParams&) override {
-        // TODO(wire): AnalyticsManager::LogEvent
-    }
-
-    void SetRewardedAdUnits(const std::vector<std::string>&) override {
-        // TODO(wire): RvController::SetAdUnits
+    void SetRewardedAdUnits(const std::vector<std::string>& unitIds) override {
+        RvController::Instance()->SetAdUnits(unitIds);
     }
 
     void RemoveAdsForever() override { NoAdsController::Instance()->ActiveNoAdsForever(); }

@@ -4,6 +4,7 @@
 #include "economy/payment/popup_skip_its.h"
 #include "engine/core/run_local.h"
 #include "services/host.h"
+#include "solitaire/game/game_manager.h"
 #include "ui/popups/top_canvas.h"
 
 namespace frellow {
@@ -36,7 +37,8 @@ public:
     }
 
     std::optional<EndGameMode> TableMode() const override {
-        return std::nullopt;  // TODO(wire): GameManager::gameMode, when there is one
+        const Ref<Solitaire::GameManager> table = Solitaire::GameManager::Instance();
+        return table ? std::optional(table->Mode()) : std::nullopt;
     }
 
     bool SkipsRewardedAds() const override {

@@ -3,6 +3,8 @@
 #include "economy/boosters/popup_buy_booster.h"
 #include "economy/boosters/popup_tutorial_stuck.h"
 #include "economy/catalogue/resource_controller.h"
+#include "services/ads/ad_helper.h"
+#include "services/analytics/analytics_manager.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/host.h"
 #include "solitaire/settings/statistic.h"
@@ -31,9 +33,9 @@ public:
         // TODO(wire): MistplayController::HideHex
     }
 
-    void OnLevelWon(int) override {
-        // TODO(wire): AnalyticsManager::LogLevelComplete, ExternalOffersManager::NotifyLevelCompleted,
-        // LevelController::PrepareNextLevel
+    void OnLevelWon(int level) override {
+        AnalyticsManager::LogLevelComplete(level, GameMode::Classic);
+        // TODO(wire): ExternalOffersManager::NotifyLevelCompleted, LevelController::PrepareNextLevel
     }
 
     void ShowLimit(const std::string&) override {
@@ -80,13 +82,11 @@ public:
 
     void HidePullOffer() override { TopCanvas::Instance()->popupBuyBooster().Hide(); }
 
-    void RequestReward(Action, const std::string&, bool) override {
-        // TODO(wire): AdHelper::ShowReward
+    void RequestReward(Action onReward, const std::string& placement, bool spendsTicket) override {
+        AdHelper::ShowReward(std::move(onReward), placement, spendsTicket);
     }
 
-    void ReportEvent(std::string_view) override {
-        // TODO(wire): AnalyticsManager::LogEvent
-    }
+    void ReportEvent(std::string_view name) override { AnalyticsManager::LogEvent(name); }
 
     std::vector<Sprite> AceSprites(AceCardType set) override {
         const AceCardRewardItemSpriteData* aces = ResourceController::Instance()->GetAceCardSpriteData(set);

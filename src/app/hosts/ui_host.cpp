@@ -1,6 +1,7 @@
 #include "app/hosts/ui_host.h"
 
 #include "engine/core/run_local.h"
+#include "services/analytics/popup_analytics_service.h"
 #include "solitaire/game/game_manager.h"
 #include "ui/host.h"
 #include "ui/popups/base_popup.h"
@@ -11,15 +12,16 @@ namespace {
 class GameUiHost final : public UiHost {
 public:
     std::string DefaultPopupName(const BasePopup& popup) override {
-        return ClassName(typeid(popup));  // TODO(wire): PopupAnalyticsService::GetDefaultPopupName
+        return PopupAnalyticsService::GetDefaultPopupName(&popup);
     }
 
-    void TrackPopupDisplayed(const BasePopup&, std::string_view, std::string_view) override {
-        // TODO(wire): PopupAnalyticsService::TrackDisplayed
+    void TrackPopupDisplayed(const BasePopup& popup, std::string_view name, std::string_view type) override {
+        PopupAnalyticsService::TrackDisplayed(popup, name, type);
     }
 
-    void TrackPopupInteraction(const BasePopup&, std::string_view, std::string_view, std::string_view) override {
-        // TODO(wire): PopupAnalyticsService::TrackInteraction
+    void TrackPopupInteraction(const BasePopup& popup, std::string_view action, std::string_view name,
+                               std::string_view type) override {
+        PopupAnalyticsService::TrackInteraction(popup, action, name, type);
     }
 
     void SetTableBlocked(bool blocked) override {
