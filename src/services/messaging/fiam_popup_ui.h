@@ -61,6 +61,7 @@ private:
     Layout modal_;
     Ref<Label> title_;
     Ref<Label> body_;
+    Ref<Image> okFace_;
     Ref<Label> okText_;
     Layout imageOnly_;
     Ref<Image> picture_;

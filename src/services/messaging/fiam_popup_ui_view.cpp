@@ -10,6 +10,8 @@ namespace {
 constexpr Color kColors[] = {Color::Hex(0x1d1d24), Palette::kRedInk,   Palette::kPurpleRim,  Color::Hex(0x9c1670),
                              Palette::kBlueRim,    Palette::kGreenInk, Color::Hex(0x7a5c00), Color::Hex(0xa84400)};
 constexpr float kTitleAlpha = 0.75f;
+constexpr Color kButtonShade{0.62f, 0.62f, 0.62f};
+constexpr float kButtonDepth = 12;
 
 /// A picture is made as large as fits into this.
 constexpr Vec2 kPictureRoom{900, 1400};
@@ -38,7 +40,10 @@ void FIAMPopupUI::BuildModal() {
     body_ = Kit::AddParagraph(panel.body, "Text", {});
 
     Node& ok = panel.body.Spawn<Image>("Ok", "ui/rounded_48").GetNode().SetSize(Metrics::kButton);
-    okText_ = Kit::AddLabel(ok, "Text", {}, Styles::kHeading.Colored(kWhite), Metrics::kButton - Vec2(60, 30));
+    okFace_ = ok.Spawn<Image>("Face", "ui/rounded_48");
+    okFace_->GetNode().Stretch({.bottom = kButtonDepth});
+    okText_ = Kit::AddLabel(okFace_->GetNode(), "Text", {}, Styles::kHeading.Colored(kWhite),
+                            Metrics::kButton - Vec2(60, 30));
     modal_ = {root, Kit::MakeButton(ok), panel.close};
 }
 
@@ -57,7 +62,8 @@ void FIAMPopupUI::BuildImageOnly() {
 void FIAMPopupUI::Paint(PopupColor color) {
     const Color paint = kColors[static_cast<int>(color)];
     title_->color = paint.WithAlpha(kTitleAlpha);
-    modal_.ok->GetNode().Get<Image>()->color = paint;
+    modal_.ok->GetNode().Get<Image>()->color = paint * kButtonShade;
+    okFace_->color = paint;
 }
 
 void FIAMPopupUI::SetPicture(const Sprite& picture) {

@@ -9,11 +9,6 @@
 #include "services/host.h"
 
 namespace frellow {
-namespace {
-
-constexpr double kPollSeconds = 0.05;
-
-}  // namespace
 
 void InternetChecker::Initialize() {
     if (!std::exchange(hasBegun_, true)) Start(KeepChecking());
@@ -39,15 +34,12 @@ Task<bool> InternetChecker::Check() {
     for (const std::string& address : AccountSettings::GetList("network.pingAddresses")) {
         pings.push_back(Use<Network>().Ping(address));
     }
-    const RealSeconds deadline(MaxResponseTime);
-    co_await NextFrame();
-    // The replies come first: time spent behind an ad or in the background must not make an answered ping count as
-    // lost.
-    while (std::ranges::none_of(pings, &Task<>::IsDone)) {
-        if (deadline.IsOver()) co_return false;
-        co_await RealSeconds(kPollSeconds);
+    // Counted in frames, so that time in the background or behind an ad is not taken for silence.
+    for (float waited = 0; waited < MaxResponseTime; waited += Time::RealDelta()) {
+        co_await NextFrame();
+        if (std::ranges::any_of(pings, &Task<>::IsDone)) co_return true;
     }
-    co_return true;
+    co_return false;
 }
 
 }  // namespace frellow
