@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include <unicode/unistr.h>
-
+#include "engine/core/strings.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/popup_analytics_service.h"
 #include "services/messaging/campaign_media.h"
@@ -17,14 +16,11 @@ namespace {
 constexpr std::string_view kLogTag = "FIAMPopupUI";
 constexpr std::string_view kPopupType = "event";
 constexpr float kFadeInSeconds = 0.3f;
-constexpr int MaxTextLength = 200;
+constexpr std::size_t MaxTextLength = 200;
 
 std::string Shortened(const std::string& text) {
-    const auto characters = icu::UnicodeString::fromUTF8(text);
-    if (characters.countChar32() <= MaxTextLength) return text;
-    std::string start;
-    characters.tempSubString(0, characters.moveIndex32(0, MaxTextLength)).toUTF8String(start);
-    return start + "...";
+    const std::string start(Strings::FirstCharacters(text, MaxTextLength));
+    return start == text ? text : start + "...";
 }
 
 void LogCampaignEvent(const std::optional<Metadata>& metadata, const char* suffix) {
