@@ -10,10 +10,13 @@
 namespace frellow {
 namespace {
 
-/// Shows the setting on the switch first, so that only a tap runs `flip`.
-void Bind(SliderButton& button, bool isOn, Action flip) {
-    button.SetState(isOn ? SliderButton::SLIDER_STATE::ON : SliderButton::SLIDER_STATE::OFF);
-    button.onStateSwitch.Connect(button, std::move(flip));
+using enum SliderButton::SLIDER_STATE;
+
+/// Runs `flip` when the switch comes to differ from its setting, so that showing the setting changes nothing.
+void Bind(SliderButton& button, bool SettingData::*setting, Action flip) {
+    button.onStateSwitch.Connect(button, [&button, setting, flip] {
+        if ((button.State() == ON) != PlayerSave().settingData.*setting) flip();
+    });
 }
 
 }  // namespace
@@ -25,13 +28,20 @@ void PopupSettings::Show(bool fromMM) {
 }
 
 void PopupSettings::OnFirstFrame() {
-    const SoundController& sound = *SoundController::Instance();
-    Bind(*audioSliderButton, sound.isSFXOn(), [] { SoundController::Instance()->SwitchSFX(); });
-    Bind(*musicSliderButton, sound.isBGMOn(), [] { SoundController::Instance()->SwitchBGM(); });
-    Bind(*vibraSliderButton, PlayerSave().settingData.isVibrateOn, [] {
+    ShowSwitches();
+    Bind(*audioSliderButton, &SettingData::isSfxOn, [] { SoundController::Instance()->SwitchSFX(); });
+    Bind(*musicSliderButton, &SettingData::isBgmOn, [] { SoundController::Instance()->SwitchBGM(); });
+    Bind(*vibraSliderButton, &SettingData::isVibrateOn, [] {
         bool& isOn = PlayerSave().settingData.isVibrateOn;
         isOn = !isOn;
     });
+}
+
+void PopupSettings::ShowSwitches() {
+    const SettingData& settings = PlayerSave().settingData;
+    audioSliderButton->SetState(settings.isSfxOn ? ON : OFF);
+    musicSliderButton->SetState(settings.isBgmOn ? ON : OFF);
+    vibraSliderButton->SetState(settings.isVibrateOn ? ON : OFF);
 }
 
 void PopupSettings::OnHomeBtnClick() {

@@ -17,6 +17,7 @@ public:
 private:
     void Build() override;
     void OnFirstFrame() override;
+    void ShowSwitches();
 
     Ref<SliderButton> audioSliderButton;
     Ref<SliderButton> musicSliderButton;

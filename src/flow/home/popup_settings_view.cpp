@@ -20,9 +20,10 @@ void PopupSettings::Build() {
         const Kit::ButtonLook look{.gloss = gloss, .icon = icon, .size = {Metrics::kContentWidth, Metrics::kTapSize}};
         return Kit::AddButton(*tableButtons_, std::move(name), std::move(text), look).clicked;
     };
-    addButton("TableSettings", "options_and_statistics", "icons/statistics_white", Kit::Gloss::Gold).Connect(*this, [] {
-        Solitaire::SettingsManager::Instance()->OpenPages();
-    });
+    addButton("TableSettings", "options_and_statistics", "icons/statistics_white", Kit::Gloss::Gold)
+        .Connect(*this, [this] {
+            Solitaire::SettingsManager::Instance()->OpenPages(Owned(*this, [this] { ShowSwitches(); }));
+        });
     addButton("HowToPlay", "how_to_play", "icons/help_white", Kit::Gloss::Gold).Connect(*this, [this] {
         Hide();
         Solitaire::GameManager::Instance()->ShowHowToPlay(true);

@@ -13,7 +13,6 @@
 #include "flow/win/popup_win.h"
 #include "solitaire/animations/effect_manager.h"
 #include "solitaire/game/game_manager.h"
-#include "solitaire/game/score_manager.h"
 #include "solitaire/looks/skin_manager.h"
 #include "solitaire/table_geometry.h"
 #include "ui/kit/kit.h"
@@ -56,14 +55,6 @@ GamePlayCanvas& GamePlayCanvas::AddTo(const TableScene& table) {
 void GamePlayCanvas::BuildTopBar(const TableScene& table) {
     topUI = Kit::AddScreenColumn(table.bars, "Top bar");
     AddWallet(*topUI);
-
-    const Kit::Counter score = Kit::AddCounter(*topUI, "Score", "icons/trophy", {270, Metrics::kTapSize});
-    score.node.Place({-296, -72}, score.node.Size(), Anchor::kTopRight);
-    score.value.GetNode().Stretch({92, 24, 24, 24});
-    score.value.SetText("0");
-    score.plus.SetActive(false);
-    score.button.SetEnabled(false);
-    table.score.scoreTxt = score.value;
 
     table.game.btnSettings = AddSettingsButton(*topUI);
     table.game.btnSettings->clicked.Connect(table.game, &Solitaire::GameManager::OpenSettings);

@@ -38,8 +38,8 @@ public:
 
     // The pages (settings_manager_pages.cpp)
 
-    /// Shows the main page, above any popup. Closing it leaves whatever lay beneath as it was.
-    void OpenPages();
+    /// Shows the main page, above any popup. By the time `onClose` runs, the player's switches may have changed.
+    void OpenPages(Action onClose = {});
     void ClosePages();
 
     /// Fills the pages' controls from the player's switches and the preferences.
@@ -64,9 +64,6 @@ public:
     Ref<Animator> timerAnimator;
     Ref<Animator> actionBarAnimator;
     StatisticRows statisticRows;
-
-    /// For a popup beneath the pages that shows the player's switches, which may have changed.
-    Signal<> pagesClosed;
 
 private:
     /// Where a button leads.
@@ -96,6 +93,7 @@ private:
     std::vector<std::pair<Ref<AudioSource>, float>> _dictVolume;
 
     std::vector<SettingsPage> m_settingsPagesLookup;
+    Action onPagesClosed_;
     int m_autoCompleteTriggerCode = AUTO_COMPLETE_DOUBLE_TAP;
     bool m_timerVisible = true;
     Tween m_timerAnimListenStopwatch;

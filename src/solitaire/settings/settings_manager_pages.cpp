@@ -41,7 +41,8 @@ void SettingsManager::LoadSettings() {
     ApplyTimerVisibility(false);
 }
 
-void SettingsManager::OpenPages() {
+void SettingsManager::OpenPages(Action onClose) {
+    onPagesClosed_ = std::move(onClose);
     LoadSettings();
     for (Node* page : {gameplayPage.Get(), audioPage.Get(), statsPage.Get()}) TurnPage(*page, *mainSettingsPage);
     pagesCanvas->SetActive(true);
@@ -49,7 +50,7 @@ void SettingsManager::OpenPages() {
 
 void SettingsManager::ClosePages() {
     pagesCanvas->SetActive(false);
-    pagesClosed.Emit();
+    if (const Action onClose = std::exchange(onPagesClosed_, {})) onClose();
 }
 
 void SettingsManager::OpenNextSettingsPage(const Button& button) {

@@ -38,9 +38,10 @@ TEST_F(SettingsPagesTest, LieAboveThePopupsAndCloseOneByOne) {
     Kit::AddBackdrop(popup);
     Kit::AddButton(popup, "Beneath", {});
     int closings = 0;
-    Settings().pagesClosed.Connect(owner, [&closings] { ++closings; });
+    Settings().OpenPages([&closings] { ++closings; });
+    Frames();
 
-    Open("Statistics");
+    Go("Statistics");
     Go("Close");
     EXPECT_TRUE(CanPress("Audio"));
     EXPECT_FALSE(CanPress("Beneath"));
