@@ -1,32 +1,40 @@
 #include "app/assembly.h"
 
 #include "app/hosts/economy_host.h"
+#include "app/hosts/flow_host.h"
 #include "app/hosts/foundation_host.h"
 #include "app/hosts/services_host.h"
 #include "app/hosts/table_host.h"
 #include "app/hosts/ui_host.h"
 #include "app/scenes/engine_gallery.h"
 #include "app/scenes/kit_gallery.h"
-#include "app/scenes/offers_example.h"
 #include "app/scenes/play_scene.h"
 #include "engine/scene/scenes.h"
+#include "flow/levels/level_controller.h"
+#include "app/scenes/offers_example.h"
 
 namespace frellow {
 
 void ProvideHosts() {
-    // TODO(wire): one line for each floor's host.
     ProvideFoundationHost();
     ProvideUiHost();
-    ProvideTableHost();
     ProvideServicesHost();
+    ProvideTableHost();
     ProvideEconomyHost();
+    ProvideFlowHost();
 }
 
 void RegisterScenes() {
+    Scenes::Register(std::string(kLoadingScene), BuildLoadingScene);
+    Scenes::Register(std::string(kPlayScene), BuildPlayScene);
     Scenes::Register("EngineGallery", BuildEngineGallery);
     Scenes::Register("KitGallery", BuildKitGallery);
     Scenes::Register("OffersExample", BuildOffersExample);
-    Scenes::Register("PlayScene", BuildPlayScene);
+}
+
+void StartIn(std::string_view scene) {
+    if (scene == kLoadingScene || scene == kPlayScene) BuildPersistentObjects();
+    Scenes::Load(scene);
 }
 
 }  // namespace frellow

@@ -66,7 +66,7 @@ void GameRun::Install(const Options& options, bool usesDesktop) {
         throw std::runtime_error(
             fmt::format("There is no scene \"{}\". The scenes are: {}.", scene, Strings::Join(Scenes::Names(), ", ")));
     }
-    Scenes::Load(scene);
+    StartIn(scene);
 }
 
 }  // namespace frellow

@@ -3,6 +3,7 @@
 #include "economy/catalogue/resource_controller.h"
 #include "economy/no_ads/no_ads_controller.h"
 #include "engine/core/run_local.h"
+#include "flow/levels/level_controller.h"
 #include "foundation/host.h"
 #include "services/ads/rv_controller.h"
 #include "services/analytics/analytics_manager.h"
@@ -42,16 +43,13 @@ public:
         ResourceController::Instance()->progressRewardData.UpdateFromJson(rewards);
     }
 
-    int LevelFileCount() const override {
-        return 0;  // TODO(wire): LevelController::GetTotalLevel
-    }
+    int LevelFileCount() const override { return LevelController::Instance()->GetTotalLevel(GameMode::Classic); }
 
-    void SetLevelSlots(std::vector<int>) override {
-        // TODO(wire): LevelController::levelMaps
-    }
+    void SetLevelSlots(std::vector<int> slots) override { LevelController::Instance()->levelMaps = std::move(slots); }
 
     std::optional<int> CurrentLevel() const override {
-        return std::nullopt;  // TODO(wire): LevelController::currentLevel, when there is one
+        const Ref<LevelController> levels = LevelController::Instance();
+        return levels && levels->currentLevel > 0 ? std::optional(levels->currentLevel) : std::nullopt;
     }
 };
 

@@ -3,6 +3,8 @@
 #include "economy/no_ads/no_ads_controller.h"
 #include "economy/payment/popup_skip_its.h"
 #include "engine/core/run_local.h"
+#include "flow/startup/offline_reward_controller.h"
+#include "offers/game/overlay/mistplay_controller.h"
 #include "services/host.h"
 #include "solitaire/game/game_manager.h"
 #include "ui/popups/top_canvas.h"
@@ -16,28 +18,20 @@ public:
 
     void ShowTicketShortage() override { TopCanvas::Instance()->popupSkipticket().Show(); }
 
-    void PauseOfflineReward(bool) override {
-        // TODO(wire): OfflineRewardController's pause hook
+    void PauseOfflineReward(bool paused) override {
+        OfflineRewardController::Instance()->OnApplicationPauseCustom(paused);
     }
 
-    void LaunchOverlay() override {
-        // TODO(wire): MistplayController::LaunchHex
-    }
+    void LaunchOverlay() override { MistplayController::LaunchHex(); }
 
-    void SuppressOverlayForAd() override {
-        // TODO(wire): MistplayController::SuppressHexForAd
-    }
+    void SuppressOverlayForAd() override { MistplayController::SuppressHexForAd(); }
 
-    void RestoreOverlayAfterAd() override {
-        // TODO(wire): MistplayController::RestoreHexAfterAd
-    }
+    void RestoreOverlayAfterAd() override { MistplayController::RestoreHexAfterAd(); }
 
-    bool IsBannerHeldBack() const override {
-        return false;  // TODO(wire): MistplayController::bannerSuppressedForMistplay
-    }
+    bool IsBannerHeldBack() const override { return MistplayController::IsBannerSuppressed(); }
 
     std::optional<EndGameMode> TableMode() const override {
-        const Ref<Solitaire::GameManager> table = Solitaire::GameManager::Instance();
+        const auto table = Solitaire::GameManager::Instance();
         return table ? std::optional(table->Mode()) : std::nullopt;
     }
 

@@ -3,12 +3,25 @@
 #include "economy/boosters/popup_buy_booster.h"
 #include "economy/boosters/popup_tutorial_stuck.h"
 #include "economy/catalogue/resource_controller.h"
+#include "flow/camera/screen_capture_script.h"
+#include "flow/fail/popup_end_game.h"
+#include "flow/fail/popup_out_of.h"
+#include "flow/home/popup_main_menu.h"
+#include "flow/home/popup_settings.h"
+#include "flow/hud/game_play_canvas.h"
+#include "flow/hud/popup_how_to_play.h"
+#include "flow/hud/travel_coin_text.h"
+#include "flow/levels/game_controller.h"
+#include "flow/levels/hide_card_controller.h"
+#include "flow/levels/level_controller.h"
+#include "flow/levels/level_manager.h"
+#include "flow/win/popup_win.h"
+#include "offers/game/external_offers_manager.h"
+#include "offers/game/overlay/mistplay_controller.h"
 #include "services/ads/ad_helper.h"
 #include "services/analytics/analytics_manager.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/host.h"
-#include "solitaire/settings/statistic.h"
-#include "ui/kit/kit.h"
 #include "ui/popups/top_canvas.h"
 
 namespace frellow {
@@ -16,71 +29,71 @@ namespace {
 
 using namespace Solitaire;
 
+TopCanvas& Popups() {
+    return *TopCanvas::Instance();
+}
+
+GamePlayCanvas& LevelScreen() {
+    return *GamePlayCanvas::Instance();
+}
+
 class GameTableHost final : public TableHost {
 public:
-    int CurrentLevel() override {
-        return 1;  // TODO(wire): LevelController::currentLevel
-    }
+    int CurrentLevel() override { return LevelController::Instance()->currentLevel; }
 
     std::optional<std::vector<CardTpl>> NewDeck() override {
-        // TODO(wire): LevelManager::GetNewDeck, HideCardController::Process
-        std::vector<CardTpl> deck = FullDeck();
-        GameManager::Shuffle(deck);
+        std::optional<std::vector<CardTpl>> deck = LevelManager::Instance()->GetNewDeck();
+        if (deck) deck = HideCardController::Process(CurrentLevel(), std::move(*deck));
         return deck;
     }
 
-    void OnTableOpened() override {
-        // TODO(wire): MistplayController::HideHex
-    }
+    void OnTableOpened() override { MistplayController::HideHex(); }
 
     void OnLevelWon(int level) override {
-        AnalyticsManager::LogLevelComplete(level, GameMode::Classic);
-        // TODO(wire): ExternalOffersManager::NotifyLevelCompleted, LevelController::PrepareNextLevel
+        LevelController& levels = *LevelController::Instance();
+        AnalyticsManager::LogLevelComplete(level, levels.gameMode);
+        ExternalOffersManager::NotifyLevelCompleted(level);
+        levels.PrepareNextLevel();
+        // The win must be saved whatever becomes of its picture.
+        Guarded([level] { LevelScreen().screenCapture->TakeScreenShot(fmt::format("Level {}", level)); });
     }
 
-    void ShowLimit(const std::string&) override {
-        // TODO(wire): TravelCoinText::SetTextCondition
-    }
+    void ShowLimit(const std::string& remaining) override { LevelScreen().banner->SetTextCondition(remaining); }
 
     void ShowHowToPlay(bool isShown) override {
-        // TODO(wire): the how-to-play popup
-        if (isShown) GameManager::Instance()->OnLetPlayButtonClick();
+        PopupHowToPlay& popup = *LevelScreen().popupHowToPlay;
+        isShown ? popup.Show() : popup.Hide();
     }
 
     void ShowStuckTutorial(BoosterType booster, Action onClose) override {
         PopupTutorialStuck::OfTable().Show(booster, std::move(onClose));
     }
 
-    void ShowSettings(Action) override {
-        // TODO(wire): PopupSettings::Show
+    void ShowSettings(Action onHide) override {
+        LevelScreen().ShowPopupSetting();
+        Popups().popupSettings().OnHide(LevelScreen(), std::move(onHide));
     }
 
-    void ShowHome() override {
-        // TODO(wire): PopupMainMenu::Show
+    void ShowHome() override { Popups().popupPopupMainMenu().Show(); }
+    void AskToRestart() override { LevelScreen().OnBtnRestart(); }
+
+    void OfferRevive(const std::string& title, const std::string& description, PaymentAction onRevive) override {
+        const bool isTimed = GameManager::Instance()->Goal().goal.params.timeLimit > 0;
+        const FailType type = isTimed ? FailType::OutOfTime : FailType::OutOfMove;
+        Popups().popupOutOf().Show(std::move(onRevive), type, title, description);
     }
 
-    void AskToRestart() override {
-        // TODO(wire): GameController::Restart
-    }
-
-    void OfferRevive(const std::string&, const std::string&, PaymentAction) override {
-        // TODO(wire): PopupOutOf::Show
-    }
-
-    void ShowEndGame(const std::string&, const std::string&, const std::string&) override {
-        // TODO(wire): PopupEndGame::Show
+    void ShowEndGame(const std::string& title, const std::string& description, const std::string& giveUp) override {
+        Popups().popupEndGame().Show({}, FailType::NoAvailabeMove, title, description, giveUp);
     }
 
     WinRows ShowWin() override {
-        // TODO(wire): PopupWin::Show
-        Node& body = Kit::AddPanel(Kit::CreateCanvas("Win", CanvasOrder::kTablePopups), {}).body;
-        return {Statistic::AddRow(body, "Time", {}), Statistic::AddRow(body, "Moves", {}),
-                Statistic::AddRow(body, "Score", {})};
+        LevelScreen().popupWin->Show();
+        return LevelScreen().popupWin->rows;
     }
 
-    void OfferPull(PullOffer offer) override { TopCanvas::Instance()->popupBuyBooster().Show(offer); }
-
-    void HidePullOffer() override { TopCanvas::Instance()->popupBuyBooster().Hide(); }
+    void OfferPull(PullOffer offer) override { Popups().popupBuyBooster().Show(offer); }
+    void HidePullOffer() override { Popups().popupBuyBooster().Hide(); }
 
     void RequestReward(Action onReward, const std::string& placement, bool spendsTicket) override {
         AdHelper::ShowReward(std::move(onReward), placement, spendsTicket);
