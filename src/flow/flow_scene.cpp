@@ -16,7 +16,7 @@
 
 namespace frellow {
 
-void BuildFlow() {
+void BuildFlow(TopCanvas& canvas) {
     CreatePersistent<LevelController>("LevelController");
     CreatePersistent<LevelManager>("LevelManager");
     CreatePersistent<GameController>("GameController");
@@ -24,7 +24,6 @@ void BuildFlow() {
     CreatePersistent<OfflineRewardController>("OfflineRewardController");
     Node::Create("StaminaController").KeepAcrossScenes().Add<StaminaController>();
 
-    TopCanvas& canvas = *TopCanvas::Instance();
     canvas.Place<PopupMainMenu>(canvas.fullScreenPopupHolder);
     canvas.Place<PopupSettings>();
     canvas.AddTemplate<PopupBuyStamina>();

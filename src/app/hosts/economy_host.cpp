@@ -2,23 +2,19 @@
 
 #include "economy/host.h"
 #include "engine/core/run_local.h"
+#include "flow/levels/game_controller.h"
+#include "flow/levels/level_controller.h"
 
 namespace frellow {
 namespace {
 
 class GameEconomyHost final : public EconomyHost {
 public:
-    int CurrentLevel() const override {
-        return 1;  // TODO(wire): LevelController::currentLevel
-    }
+    int CurrentLevel() const override { return LevelController::Instance()->currentLevel; }
 
-    void AskToRestart() override {
-        // TODO(wire): GameController::Restart
-    }
+    void AskToRestart() override { GameController::Instance()->Restart(); }
 
-    void RestartLevel() override {
-        // TODO(wire): GameController::OnRestart, without an interstitial
-    }
+    void RestartLevel() override { GameController::Instance()->OnRestart(false); }
 };
 
 }  // namespace

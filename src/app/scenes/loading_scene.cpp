@@ -24,11 +24,12 @@ void BuildPersistentObjects() {
     }
     BuildFoundation();
     ExternalOffersDiagnosticsRunner::Install();
-    BuildServices(CreatePersistent<TopCanvas>("TopCanvas"));
+    TopCanvas& popups = CreatePersistent<TopCanvas>("TopCanvas");
+    BuildServices(popups);
     Solitaire::CreateTableServices();
-    BuildEconomy();
+    BuildEconomy(popups);
     BuildOffers();
-    BuildFlow();
+    BuildFlow(popups);
 }
 
 void BuildLoadingScene() {

@@ -17,8 +17,7 @@ namespace frellow {
 void FailPopup::AddChoices(Node& body, const Phrase& reviveText, Phrase giveUpText) {
     payButtons_ = AddPayButtons(body, reviveText, reviveText);
     payButtons_->chosen.Connect(*this, &FailPopup::OnRevive);
-    loseButton = Kit::AddButton(body, "GiveUp", std::move(giveUpText),
-                                {.gloss = Kit::Gloss::Red, .icon = "icons/heart_broken", .size = {480, 130}});
+    loseButton = Kit::AddButton(body, "GiveUp", std::move(giveUpText), {.gloss = Kit::Gloss::Red, .size = {480, 130}});
     BlockGameUI& hold = GetNode().Add<BlockGameUI>();
     hold.blockGame = false;
     hold.pauseGame = true;

@@ -14,7 +14,8 @@
 namespace frellow {
 namespace {
 
-constexpr float kBarHeight = 230;
+/// Without the room for the banner, which is never quite empty.
+constexpr float kBarHeight = 184;
 constexpr Vec2 kPlaySize{490, 176};
 constexpr float kSideButtonsTop = 200;
 
@@ -71,7 +72,7 @@ void PopupMainMenu::BuildSideButtons(Node& column) {
 }
 
 void PopupMainMenu::BuildBottomBar() {
-    constexpr Vec2 kSideButton{390, 20};
+    constexpr Vec2 kSideButton{390, -8};
 
     // A column that stands on the banner's room, and grows with it.
     Node& bar = afterEnterPanel->AddChild("Bottom bar").SetPivot(Anchor::kBottom);
@@ -91,7 +92,7 @@ void PopupMainMenu::BuildBottomBar() {
     Button& cards = Kit::AddIconButton(buttons, "Theme", "icons/cards", "cards");
     cards.GetNode().SetOffset(kSideButton);
     cards.clicked.Connect(*this, &PopupMainMenu::OnBtnThemeClick);
-    mapPlaySlot_ = buttons.AddChild("Play slot").SetOffset({0, 4});
+    mapPlaySlot_ = buttons.AddChild("Play slot").SetOffset({0, -22});
 }
 
 }  // namespace frellow

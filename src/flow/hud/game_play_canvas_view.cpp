@@ -59,7 +59,7 @@ void GamePlayCanvas::BuildTopBar(const TableScene& table) {
     table.game.btnSettings = AddSettingsButton(*topUI);
     table.game.btnSettings->clicked.Connect(table.game, &Solitaire::GameManager::OpenSettings);
 
-    banner = topUI->AddChild("Banner").Place({95, -248}, {}, Anchor::kTop).Add<TravelCoinText>();
+    banner = topUI->AddChild("Level banner").Place({95, -248}, {}, Anchor::kTop).Add<TravelCoinText>();
     table.effects.travelCoinTarget =
         banner->goalHolder->Spawn<CardGoalProgressBar>("Goal bar").GetNode().SetOffset({20, 0});
 }

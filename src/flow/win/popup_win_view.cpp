@@ -27,6 +27,7 @@ Node& AddOutside(Node& body, std::string name, Vec2 side, Vec2 offset, Vec2 size
 void PopupWin::Build() {
     const Kit::Frame panel = BuildPanel("level_complete");
     panel.close.GetNode().SetActive(false);
+    GetNode().GetInChildren<Image>()->color = Palette::kNight;
     Kit::AddSunRays(GetNode(), 3000);
     winPs = Kit::AddConfetti(GetNode());
 

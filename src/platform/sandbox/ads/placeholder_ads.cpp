@@ -108,7 +108,7 @@ Task<bool> ShowFullScreen(const AdInfo& ad, float seconds, Action onClick) {
 
 Placeholder& ShowBanner(const AdInfo& ad, Action onClick) {
     Placeholder& banner = Placeholder::Open("BannerAd", Placeholder::Kind::Overlay);
-    Node& card = AddCard(banner.GetNode(), std::move(onClick), "ui/rounded_16");
+    Node& card = AddCard(banner.GetNode(), std::move(onClick), "ui/rounded_16").SetName("BannerAd");
     card.Place({0, kBannerSize.y / 2}, kBannerSize, Anchor::kBottom);
     AddPicture(card, {90, 0}, 104, Anchor::kLeft);
     Placeholder::AddText(card, "Banner ad placeholder", Placeholder::kHeading.Sized(44).Aligned(Anchor::kLeft))

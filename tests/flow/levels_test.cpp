@@ -1,0 +1,59 @@
+#include <algorithm>
+
+#include "flow/levels/hide_card_controller.h"
+#include "flow/levels/level_controller.h"
+#include "foundation/config/game_config_controller.h"
+#include "tests/foundation/support/foundation_test.h"
+#include "tests/solitaire/support/boards.h"
+
+namespace frellow {
+namespace {
+
+using namespace Solitaire;
+
+TEST(LevelCountTest, CountsTheFirstUnbrokenRun) {
+    const auto count = [](std::vector<int> numbers, bool includeBreak = false) {
+        std::vector<std::string> names{"notes.txt", "Level draft.json"};
+        for (const int number : numbers) names.push_back(fmt::format("Level {}.json", number));
+        return LevelController::CountLevels(names, includeBreak);
+    };
+    EXPECT_EQ(count({2, 3, 1}), 3);
+    EXPECT_EQ(count({1, 2, 3, 5, 6}), 3);
+    EXPECT_EQ(count({1, 2, 3, 5, 6}, true), 5);
+    EXPECT_EQ(count({9, 10, 11}), 11);
+    EXPECT_EQ(count({1, 3, 4}), 0);
+    EXPECT_EQ(count({1}), 0);
+    EXPECT_EQ(count({}), 0);
+}
+
+using HideCardTest = FoundationTest;
+
+TEST_F(HideCardTest, LeavesOtherLevelsAloneAndTakesTheFirstRecord) {
+    Config().hideCardConfig = {{12, 0, 0}, {12, 4, 4}, {13, 1, 0}};
+    const std::vector<CardTpl> deck = ShuffledDeck(1);
+    EXPECT_EQ(HideCardController::Process(11, deck), deck);
+    EXPECT_EQ(HideCardController::Process(12, deck), deck);
+    EXPECT_NE(HideCardController::Process(13, deck), deck);
+    EXPECT_EQ(HideCardController::Process(13, deck), HideCardController::Process(13, deck));
+}
+
+TEST_F(HideCardTest, BuriesAcesAndKingsUnderTheTopsOfTheColumns) {
+    const auto isBuried = [](std::ptrdiff_t position) {
+        constexpr std::array kTops{0, 2, 5, 9, 14, 20, 27};
+        return position < kTops.back() && std::ranges::count(kTops, position) == 0;
+    };
+    for (int level = 1; level <= 50; ++level) {
+        Config().hideCardConfig = {{level, 9, 9}};
+        const std::vector<CardTpl> deck = ShuffledDeck(level);
+        const std::vector<CardTpl> dealt = HideCardController::Process(level, deck);
+        ASSERT_TRUE(std::ranges::is_permutation(dealt, deck));
+        for (auto card = dealt.begin(); card != dealt.end(); ++card) {
+            const bool isWanted = card->value == kAce || card->value == kKing;
+            EXPECT_TRUE(!isWanted || isBuried(card - dealt.begin())) << level << ": " << card->ToString();
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace frellow

@@ -1,0 +1,97 @@
+#include <nlohmann/json.hpp>
+
+#include "flow/home/popup_main_menu.h"
+#include "tests/scenarios/support/game_test.h"
+#include "ui/popups/top_canvas.h"
+#include "engine/ui/inspect.h"
+
+namespace frellow {
+namespace {
+
+class HomeTest : public GameTest {
+protected:
+    /// Comes home with this highest level, and gives whether an offer was made.
+    bool IsOfferedAt(int level) {
+        PlayerSave().levelSaveData.highestLevel = level;
+        TopCanvas::Instance()->popupPopupMainMenu().Show();
+        Run(0.6);
+        const bool isOffered = IsShown("PopupOfferPack");
+        if (isOffered) Press("Close");
+        return isOffered;
+    }
+};
+
+TEST_F(HomeTest, LivesComeBackWithTimeAwayOrByAnAd) {
+    SetSave(R"("classicModeStaminaInfo": {"stamina": 0, "gameMode": 0})");
+    LaunchToMap();
+    Away(65 * 60);
+    Run(4);
+    EXPECT_TRUE(Shows("2/5"));
+    EXPECT_TRUE(Shows("24:5"));
+    CheckScreen("home_lives");
+
+    Press("Lives");
+    WaitFor("PopupBuyStamina");
+    Press("Ad");
+    WatchAd();
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_TRUE(IsShown("PopupReceiveReward"));
+}
+
+TEST_F(HomeTest, TheMapShowsTheHighestLevelAndStartsOnlyThat) {
+    LaunchToMap();
+    for (const int level : {1, 7, 8, 9, 500, 10'000}) {
+        IsOfferedAt(level);
+        EXPECT_TRUE(CanPress(fmt::format("Level{}", level))) << level;
+    }
+    CheckScreen("map_last_level");
+    IsOfferedAt(12);
+    Press("Level11");
+    Press("Level13");
+    Frames(5);
+    EXPECT_TRUE(Shows("Complete the previous level"));
+    const Vec2 dot = Inspect::FindButton("Level12").value();
+    Tap(dot);
+    Tap(dot);
+    WaitForDeal();
+    ASSERT_EQ(Reported("level_started").size(), 1u);
+    EXPECT_TRUE(Shows("Level 12"));
+}
+
+TEST_F(HomeTest, OffersComeAtLevelTwoAndThenAtTheirInterval) {
+    SetRemote(R"("IAP_offer_interval": 3)");
+    LaunchToMap();
+    std::vector<int> offeredAt;
+    for (const int level : {1, 2, 2, 3, 4, 5, 5, 6, 8}) {
+        if (IsOfferedAt(level)) offeredAt.push_back(level);
+    }
+    EXPECT_EQ(offeredAt, (std::vector{2, 5, 8}));
+}
+
+TEST_F(HomeTest, CountedOffersComeEverySoManyTurns) {
+    SetRemote(R"("countRestartToShowOffer": 1, "IAP_offer_interval_v2": 2)");
+    LaunchToMap();
+    std::vector<bool> offers;
+    for (const int level : {1, 5, 5, 5, 5}) offers.push_back(IsOfferedAt(level));
+    EXPECT_EQ(offers, (std::vector{false, false, true, false, true}));
+}
+
+TEST_F(HomeTest, TheSeasonalBundleWaitsForTheNoAdsOfferWhichComesOnceARun) {
+    SetRemote(R"("enableHalloweenBundle": 1, "firstShowNoAd24hDay": 2)");
+    LaunchToTitle();
+    EXPECT_FALSE(IsShown("PopupNoAds24Hours"));
+    Away(3 * 24 * 3600);
+
+    LaunchToTitle();
+    EXPECT_FALSE(IsShown("PopupHalloweenBundle"));
+    ASSERT_TRUE(IsShown("PopupNoAds24Hours"));
+    Press("Close");
+    WaitFor("PopupHalloweenBundle");
+    Press("Close");
+    IsOfferedAt(1);
+    EXPECT_EQ(Look().at("popups"), nlohmann::json{"PopupMainMenu"});
+}
+
+}  // namespace
+
+}  // namespace frellow

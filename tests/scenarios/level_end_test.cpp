@@ -1,0 +1,224 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/application.h"
+#include "engine/files/files.h"
+#include "engine/graphics/bitmap.h"
+#include "flow/win/roulette.h"
+#include "tests/scenarios/support/game_test.h"
+
+namespace frellow {
+namespace {
+
+class WinTest : public GameTest {
+protected:
+    void Win(int level) {
+        SetShortLevel(level);
+        SetRemote(R"("win_coins_range": [40, 40], "IAP_offer_interval": 0, "ads_ticket_default": 1)");
+        LaunchToMap();
+        StartLevel();
+        WinLevel();
+    }
+
+    /// Stops the roulette on its best segment.
+    void PressOnFive(std::string_view button) {
+        ASSERT_TRUE(RunUntil([this] { return Shows("Claim x5"); }));
+        Press(button);
+    }
+};
+
+TEST_F(WinTest, AnAdMultipliesTheRewardOnceAndSparesTheInterstitial) {
+    AllowForcedAds();
+    Win(14);
+    Run(3);
+    CheckScreen("win");
+    PressOnFive("Ad");
+    Press("Ad");
+    Press("Ticket");
+    Press("NoThanks");
+    WatchAd();
+    EXPECT_TRUE(Shows("+200"));
+    WaitFor("PopupMainMenu");
+    Run(5);
+    EXPECT_EQ(PlayerSave().gold, 500 + 200);
+    EXPECT_EQ(PlayerSave().adsTicket, 1);
+    EXPECT_EQ(Reported("enter_home_screen").size(), 2u);
+    EXPECT_TRUE(Shows("700"));
+    EXPECT_FALSE(Application::IsPaused());
+}
+
+TEST_F(WinTest, AnAdClosedEarlyPaysNothingAndATicketStillCan) {
+    Win(14);
+    Run(0.3);
+    PressOnFive("Ad");
+    CloseAdEarly();
+    EXPECT_EQ(PlayerSave().gold, 540);
+    Press("Ticket");
+    Run(1.7);
+    EXPECT_EQ(PlayerSave().adsTicket, 1);
+    Run(0.3);
+    EXPECT_EQ(PlayerSave().adsTicket, 0);
+    EXPECT_EQ(PlayerSave().gold, 700);
+}
+
+TEST_F(WinTest, NoThanksPassesTheInterstitial) {
+    AllowForcedAds();
+    SetRemote(R"("immersive_LevelEnd_Interval": 0)");
+    Win(14);
+    RunUntil([this] { return CanPress("NoThanks"); });
+    CheckScreen("win_with_native_ad");
+    Press("NoThanks");
+    WatchAd();
+    WaitFor("PopupMainMenu");
+    EXPECT_EQ(PlayerSave().gold, 540);
+}
+
+TEST_F(WinTest, AMilestoneOffersItsAces) {
+    SetRemote(R"("progressReward": [{"level": 4, "cardTypeAsString": "Cat"}])");
+    Win(4);
+    Run(1);
+    EXPECT_TRUE(Shows("100%"));
+    PressWhenReady("NoThanks");
+    WaitFor("PopupUnlockNewAceCard");
+    Press("Ad");
+    WatchAd();
+    WaitFor("PopupReceiveReward");
+    Run(1);
+    Tap(Vec2(270, 800));
+    WaitFor("PopupMainMenu");
+    EXPECT_EQ(PlayerSave().currentAceCard, AceCardType::Cat);
+}
+
+TEST_F(WinTest, TheRatingPromptLeadsAHappyPlayerToTheStore) {
+    PatchServices(R"({"faults": {"review.Launch": "fail"}})");
+    Win(9);
+    LeaveWithoutBonus();
+    ASSERT_TRUE(IsShown("PopupRating"));
+    EXPECT_FALSE(CanPress("MaybeLater"));
+    Press("Star4");
+    Run(0.5);
+    CheckScreen("rating");
+    Press("Rate");
+    Run(1);
+    EXPECT_TRUE(PlayerSave().askedRating);
+    ASSERT_EQ(OpenedUrls().size(), 1u);
+    EXPECT_TRUE(OpenedUrls()[0].starts_with("market://details?id="));
+}
+
+TEST_F(WinTest, ShareSavesAPictureOfTheWonTable) {
+    Launch();
+    Shot(folder.Path() / "wakes_the_renderer.png");
+    SetShortLevel(3);
+    WaitFor("PopupMainMenu");
+    Press("Play");
+    EXPECT_FALSE(CanPress("Share"));
+    Run(0.5);
+    StartLevel();
+    WinLevel();
+    LeaveWithoutBonus();
+    Press("Close");
+    Press("Share");
+    Run(1);
+    const auto picture = Bitmap::Decode(Files::Read(folder.Path() / "shared/Image.png").value());
+    EXPECT_EQ(std::max(picture->size.x, picture->size.y), 1024);
+    EXPECT_NE(*picture, Bitmap::Clear(picture->size));
+    EXPECT_EQ(Reported("share").at(0).at("result"), "done");
+}
+
+class FailTest : public GameTest {
+protected:
+    void Begin(std::string_view limit, int lives = 5, int tickets = 1) {
+        SetLevel(14, EndGameMode::Basic, limit);
+        SetRemote(fmt::format(R"("ads_ticket_default": {}, "free_restart": 0)", tickets));
+        SetSave(fmt::format(R"("classicModeStaminaInfo": {{"stamina": {}, "gameMode": 0}})", lives));
+        LaunchToMap();
+        StartLevel();
+    }
+
+    void GiveUpOnTime() {
+        WaitFor("PopupOutOf");
+        Press("GiveUp");
+        WaitFor("PopupEndGame");
+    }
+};
+
+TEST_F(FailTest, OutOfMovesIsRevivedByAnAdThatIsWatchedToItsEnd) {
+    Begin(R"("moveLimit": 2)");
+    DrawCard();
+    DrawCard();
+    WaitFor("PopupOutOf");
+    CheckScreen("out_of_moves");
+    Press("Ad");
+    CloseAdEarly();
+    EXPECT_TRUE(IsShown("PopupOutOf"));
+    Press("Ad");
+    WatchAd();
+    EXPECT_FALSE(IsShown("PopupOutOf"));
+    EXPECT_TRUE(Shows("15"));
+    DrawCard();
+    EXPECT_TRUE(Shows("14"));
+    EXPECT_TRUE(Table().IsFree());
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(FailTest, OutOfTimeAndGivingUpCostsOneLifeEachTime) {
+    Begin(R"("timeLimit": 8)");
+    WaitFor("PopupOutOf");
+    CheckScreen("out_of_time");
+    for (const int livesLeft : {4, 3}) {
+        GiveUpOnTime();
+        CheckScreen("end_game");
+        Press("GiveUp");
+        WaitForDeal();
+        EXPECT_EQ(Lives(), livesLeft);
+    }
+    EXPECT_EQ(Reported("life_lost").size(), 2u);
+    EXPECT_EQ(Reported("level_lost").size(), 2u);
+}
+
+TEST_F(FailTest, ATicketOnItsWayLocksTheEndGamePopup) {
+    Begin(R"("timeLimit": 8)");
+    GiveUpOnTime();
+    Press("Ticket");
+    Press("GiveUp");
+    Run(1.5);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(PlayerSave().adsTicket, 0);
+    EXPECT_TRUE(Table().IsFree());
+}
+
+TEST_F(FailTest, WithNoLifeLeftARefillComesFirst) {
+    Begin(R"("timeLimit": 8)", 0, 0);
+    GiveUpOnTime();
+    Press("GiveUp");
+    WaitFor("PopupBuyStamina");
+    CheckScreen("refill");
+    Press("Gold");
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(PlayerSave().gold, 100);
+    WaitForDeal();
+    EXPECT_FALSE(IsShown("PopupEndGame"));
+    EXPECT_TRUE(Reported("life_lost").empty());
+    EXPECT_EQ(Reported("buy_fill_life").at(0).at("level_number"), "14");
+}
+
+TEST_F(FailTest, ARestartCostsALifeOrAnAd) {
+    Begin("");
+    Press("Restart");
+    WaitFor("PopupWarningExit");
+    CheckScreen("restart_warning");
+    Press("Ad");
+    const Ref<Solitaire::GameManager> first = Table();
+    WatchAd();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Lives(), 5);
+
+    PressWhenReady("Restart");
+    WaitFor("PopupWarningExit");
+    Press("GiveUp");
+    WaitForDeal();
+    EXPECT_EQ(Lives(), 4);
+}
+
+}  // namespace
+
+}  // namespace frellow

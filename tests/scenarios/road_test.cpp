@@ -1,0 +1,204 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/application.h"
+#include "engine/files/files.h"
+#include "engine/files/prefs.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/inspect.h"
+#include "flow/levels/level_controller.h"
+#include "flow/levels/level_manager.h"
+#include "tests/scenarios/support/game_test.h"
+#include "ui/popups/top_canvas.h"
+
+namespace frellow {
+namespace {
+
+constexpr std::array kServices{"attribution",  "auth",      "bidding",   "cloud",     "cloudAnalytics", "device",
+                               "http",         "mediation", "messaging", "nativeAds", "network",        "offers",
+                               "remoteConfig", "review",    "share",     "social",    "store", "customAnalytics", "designAnalytics"};
+
+/// From the splash to the table and back.
+class RoadTest : public GameTest {
+protected:
+    void PlayLevels(int count) {
+        for (int level = 1; level <= count; ++level) {
+            ASSERT_NO_FATAL_FAILURE(StartLevel());
+            ASSERT_NO_FATAL_FAILURE(WinLevel());
+            EXPECT_TRUE(Shows(fmt::format("Level {}", level)));
+            ASSERT_NO_FATAL_FAILURE(LeaveWithoutBonus());
+            if (IsShown("PopupOfferPack")) Press("Close");
+            CheckScreen("home_after_win");
+        }
+    }
+};
+
+TEST_F(RoadTest, ANewPlayerWinsThreeLevelsWithoutAnError) {
+    int errors = 0;
+    Launch();
+    Log::Listen(owner, [&](Log::Level level, std::string_view) { errors += level != Log::Level::Info; });
+    Run(2);
+    CheckScreen("splash");
+    RunUntil([this] { return Shows("Version"); });
+    CheckScreen("loading");
+    WaitFor("PopupMainMenu");
+    CheckScreen("title");
+    EXPECT_EQ(PlayerSave().gold, 500);
+    EXPECT_FALSE(CanPress("Shop"));
+    Press("Play");
+    Run(0.5);
+    CheckScreen("map_new_player");
+
+    PlayLevels(3);
+    EXPECT_EQ(PlayerSave().levelSaveData.highestLevel, 4);
+    EXPECT_GE(PlayerSave().gold, 500 + 3 * 40);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Reported("level_started").size(), 3u);
+    EXPECT_EQ(Reported("level_win").size(), 3u);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(RoadTest, TheRoadHoldsWithEveryOutsideServiceFailingOrStalled) {
+    for (const char* fault : {"fail", "stall"}) {
+        SCOPED_TRACE(fault);
+        nlohmann::json faults;
+        for (const char* service : kServices) faults[service] = fault;
+        PatchServices(nlohmann::json{{"faults", faults}}.dump());
+        if (engine) Quit();
+        SetSave(R"("levelSaveData": {"highestLevel": 1})");
+        LaunchToMap();
+        StartLevel();
+        WinLevel();
+        Press("Ad");
+        EXPECT_TRUE(RunUntil([] { return TopCanvas::Instance()->toastText->GetNode().IsActiveInTree(); }));
+        LeaveWithoutBonus();
+        EXPECT_EQ(PlayerSave().levelSaveData.highestLevel, 2);
+    }
+}
+
+TEST_F(RoadTest, LoadingWaitsForTheConfigurationOnlyUpToItsLimit) {
+    SetRemote(R"("free_hints": 7)");
+    PatchServices(R"({"faults": {"remoteConfig.Fetch": 3}})");
+    LaunchToTitle();
+    EXPECT_EQ(PlayerSave().hintBoosterRemain, 7);
+    EXPECT_LT(Time::RealNow(), 9);
+
+    PatchServices(R"({"faults": {"remoteConfig.Fetch": "stall"}})");
+    LaunchToTitle();
+    EXPECT_GT(Time::RealNow(), 3.5 + 8);
+    EXPECT_LT(Time::RealNow(), 15);
+}
+
+TEST_F(RoadTest, AnAppOpenAdComesOnLaterLaunchesOnly) {
+    AllowForcedAds();
+    SetRemote(R"("enableAppOpenAd": true)");
+    LaunchToTitle();
+    Relaunch();
+    RunUntil([] { return Application::IsPaused(); });
+    EXPECT_FALSE(IsShown("PopupMainMenu"));
+    WatchAd();
+    WaitFor("PopupMainMenu");
+}
+
+TEST_F(RoadTest, ClosingInMidDealResumesTheSameBoard) {
+    LaunchToMap();
+    StartLevel();
+    DrawCard();
+    const nlohmann::json columns = Look().at("piles").at("tableau");
+
+    LaunchToTitle();
+    EXPECT_TRUE(Shows("PLAY"));
+    Press("Play");
+    Run(0.5);
+    EXPECT_TRUE(Shows("RESUME"));
+    Press("Level1");
+    WaitForDeal();
+    EXPECT_EQ(Look().at("piles").at("tableau"), columns);
+    EXPECT_TRUE(Shows("Move all cards to the foundations"));
+}
+
+TEST_F(RoadTest, TheSettingsSwitchAndLeadHomeWithTheBoardKept) {
+    SetSave(R"("settingData": {"isBgmOn": false})");
+    LaunchToMap();
+    Press("Settings");
+    WaitFor("PopupSettings");
+    CheckScreen("settings_home");
+    EXPECT_FALSE(CanPress("Home"));
+    EXPECT_TRUE(CanPress("Language"));
+    Press("Vibration");
+    EXPECT_EQ(PlayerSave().settingData, (SettingData{.isBgmOn = false, .isSfxOn = true, .isVibrateOn = false}));
+    Press("Close");
+
+    StartLevel();
+    Press("Settings");
+    WaitFor("PopupSettings");
+    CheckScreen("settings_table");
+    EXPECT_TRUE(Table().IsPaused());
+    Press("TableSettings");
+    Run(0.6);
+    EXPECT_FALSE(CanPress("Home"));
+    CheckScreen("settings_pages");
+    Press("Close");
+    Press("Home");
+    WaitFor("PopupMainMenu");
+    EXPECT_TRUE(Shows("RESUME"));
+}
+
+TEST_F(RoadTest, ALevelThatCannotBeDealtLeadsBackHome) {
+    LaunchToMap();
+    StartLevel();
+    GoHome();
+    Prefs::DeleteKey("SAVE_DATA");
+    const SaveData before = PlayerSave();
+
+    std::string stranger = R"({"deck": [{"value": 14, "suit": 0})";
+    for (int card = 1; card < 52; ++card) stranger += R"(, {"value": 2, "suit": 0})";
+    const std::vector<std::optional<std::string>> files{"{", "null", R"({"deck": [{"value": 1, "suit": 0}]})",
+                                                        stranger + "]}", std::nullopt};
+    for (int errors = 0; const std::optional<std::string>& file : files) {
+        SCOPED_TRACE(file.value_or("no file"));
+        auto& texts = LevelController::Instance()->levelFromResourceFolderDict;
+        texts.erase("Level 1");
+        if (file) texts["Level 1"] = *file;
+        Run(2);
+        Press("Play");
+        Run(1);
+        EXPECT_TRUE(Shows("This level cannot be loaded."));
+        EXPECT_TRUE(CanPress("Play"));
+        EXPECT_EQ(Logged("Classic/Level 1.json"), ++errors);
+    }
+    EXPECT_EQ(PlayerSave(), before);
+}
+
+TEST_F(RoadTest, TheTableAndTheHomeScreenFitEveryScreen) {
+    SetLevel(14, EndGameMode::TravelCoin, R"("moveLimit": 37, "coinPlacements": [{"column": 5, "position": [2, 4]}])");
+    for (const bool hasBanner : {false, true}) {
+        if (hasBanner) AllowForcedAds();
+        LaunchToMap();
+        for (const glm::ivec2 size : {glm::ivec2(540, 960), {1080, 2400}, {768, 1024}, {1280, 720}}) {
+            const std::string name = fmt::format("{}x{}_{}", size.x, size.y, hasBanner ? "banner" : "plain");
+            SCOPED_TRACE(name);
+            StartLevel();
+            Screen::Resize(size);
+            Run(4);
+            CheckScreen("table_" + name);
+            const Rect screen{{}, size};
+            const float barTop = Screen::RectOf(*Table().bottomBar).min.y;
+            const float bannerFoot = Screen::RectOf(*Scenes::Root().Find("Level banner")).max.y;
+            const Rect cards = Screen::RectOf(*Scenes::Root().Find("Card area"));
+            EXPECT_EQ(cards.Intersection({{0, bannerFoot}, {size.x, barTop + 1}}), cards);
+            EXPECT_GT(cards.Size().y, 0.75f * (barTop - bannerFoot));
+            EXPECT_EQ(Screen::RectOf(*Table().bottomBar).max.y < screen.max.y - 1, hasBanner);
+
+            GoHome();
+            Run(2.5);
+            CheckScreen("home_" + name);
+            for (const char* button : {"Play", "Shop", "Theme", "Settings", "Level14", "Lives"}) {
+                EXPECT_TRUE(CanPress(button)) << button;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace frellow
