@@ -8,10 +8,10 @@
 #include "app/hosts/ui_host.h"
 #include "app/scenes/engine_gallery.h"
 #include "app/scenes/kit_gallery.h"
+#include "app/scenes/offers_example.h"
 #include "app/scenes/play_scene.h"
 #include "engine/scene/scenes.h"
 #include "flow/levels/level_controller.h"
-#include "app/scenes/offers_example.h"
 
 namespace frellow {
 

@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/inspect.h"
 #include "flow/home/popup_main_menu.h"
 #include "tests/scenarios/support/game_test.h"
 #include "ui/popups/top_canvas.h"
-#include "engine/ui/inspect.h"
 
 namespace frellow {
 namespace {

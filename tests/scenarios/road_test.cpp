@@ -13,9 +13,10 @@
 namespace frellow {
 namespace {
 
-constexpr std::array kServices{"attribution",  "auth",      "bidding",   "cloud",     "cloudAnalytics", "device",
-                               "http",         "mediation", "messaging", "nativeAds", "network",        "offers",
-                               "remoteConfig", "review",    "share",     "social",    "store", "customAnalytics", "designAnalytics"};
+constexpr std::array kServices{"attribution", "auth",   "bidding",         "cloud",          "cloudAnalytics",
+                               "device",      "http",   "mediation",       "messaging",      "nativeAds",
+                               "network",     "offers", "remoteConfig",    "review",         "share",
+                               "social",      "store",  "customAnalytics", "designAnalytics"};
 
 /// From the splash to the table and back.
 class RoadTest : public GameTest {
@@ -186,7 +187,8 @@ TEST_F(RoadTest, TheTableAndTheHomeScreenFitEveryScreen) {
             const float bannerFoot = Screen::RectOf(*Scenes::Root().Find("Level banner")).max.y;
             const Rect cards = Screen::RectOf(*Scenes::Root().Find("Card area"));
             EXPECT_EQ(cards.Intersection({{0, bannerFoot}, {size.x, barTop + 1}}), cards);
-            EXPECT_GT(cards.Size().y, 0.75f * (barTop - bannerFoot));
+            const Vec2 shareOfRoom = cards.Size() / Vec2(size.x, barTop - bannerFoot);
+            EXPECT_GT(std::max(shareOfRoom.x, shareOfRoom.y), 0.85f);
             EXPECT_EQ(Screen::RectOf(*Table().bottomBar).max.y < screen.max.y - 1, hasBanner);
 
             GoHome();

@@ -11,6 +11,7 @@
 #include "flow/win/roulette.h"
 #include "foundation/audio/sound_controller.h"
 #include "foundation/config/game_config_controller.h"
+#include "foundation/config/try_step.h"
 #include "foundation/core/event_bus.h"
 #include "foundation/core/fb_utils.h"
 #include "foundation/core/game_constant.h"
@@ -156,7 +157,7 @@ Routine PopupWin::Leave() {
     if (std::exchange(isLeaving_, true)) co_return;
     buttonGroup->SetActive(false);
     rouletteHandler->StopRotate();
-    coinPs->Play();
+    TryStep("Failed to play coinPs", [this] { coinPs->Play(); });
     co_await Seconds(kCoinFlightSeconds);
 
     bool tookAces = false;
