@@ -85,6 +85,7 @@ void GamePlayCanvas::BuildCamera(const TableScene& table) {
     felt.mode = Image::Mode::Cover;
     felt.sortOrder = std::numeric_limits<int>::min();
 
+    table.camera.orthographicSize = Canvas::kReferenceSize.y / 2;
     camera.Add<CameraManager>().cameraPresets = PhonePresets();
     cameraFitter_ = camera.Add<CameraFitter>();
     cameraFitter_->spriteRenderer = cardArea;
