@@ -10,13 +10,12 @@
 
 namespace frellow {
 
-void BuildOffers() {
+void BuildOffers(TopCanvas& registry) {
     CreatePersistent<AlmediaController>("AlmediaController");
     CreatePersistent<FluentController>("FluentController");
     CreatePersistent<VybsController>("VybsController");
     CreatePersistent<MistplayController>("MistplayController");
 
-    TopCanvas& registry = *Scenes::Find<TopCanvas>();
     registry.AddTemplate<PopupAlmedia>();
     registry.AddTemplate<PopupFluent>();
     registry.AddTemplate<PopupVybs>();
