@@ -28,7 +28,7 @@ void BuildPersistentObjects() {
     BuildServices(popups);
     Solitaire::CreateTableServices();
     BuildEconomy(popups);
-    BuildOffers();
+    BuildOffers(popups);
     BuildFlow(popups);
 }
 
