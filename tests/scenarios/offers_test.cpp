@@ -1,5 +1,6 @@
 #include "tests/offers/game/support/offers_test.h"
 
+#include <array>
 #include <atomic>
 
 #include <gmock/gmock.h>
@@ -38,16 +39,18 @@ protected:
 
     /// Gets past whatever else the showcase puts in the way, by the buttons that a player would press.
     void Reach(std::string_view button) {
-        for (int turn = 0; turn < 120 && !CanPress(button); ++turn) {
-            for (const char* way : {"LetsPlay", "NoThanks", "Skip", "Close"}) {
-                if (!CanPress(way)) continue;
-                Press(way);
-                break;
+        for (int turn = 0; turn < 120; ++turn) {
+            const bool wasInReach = CanPress(button);
+            Run(0.6);
+            if (CanPress(button)) {
+                if (wasInReach) return;
+                continue;
             }
-            RunUntil([&] { return CanPress(button); }, 0.7);
+            const std::array ways{"LetsPlay", "NoThanks", "Skip", "Close"};
+            const auto way = std::ranges::find_if(ways, [this](const char* name) { return CanPress(name); });
+            if (way != ways.end()) Press(*way);
         }
-        ASSERT_TRUE(CanPress(button)) << button << " is out of reach: " << Look().at("popups");
-        Run(0.6);
+        FAIL() << button << " is out of reach: " << Look().at("popups");
     }
 
     void OpenMap() {
@@ -99,7 +102,7 @@ protected:
 TEST_F(PartnerOffers, AWinLeadsToAnOfferAndItsRewardComesOnce) {
     OpenMap();
     WinAndMeetAnOffer();
-    CheckScreen("offer_vybs");
+    CheckScreen("offer_first");
     Press("OfferCta");
     PressWhenReady("Complete");
     CheckScreen("offer_page");
@@ -153,11 +156,12 @@ TEST_F(PartnerOffers, TheSameRoadHoldsAgainstARealServer) {
         isOwed = false;
         return LoopbackServer::Reply{.body = R"({"result": {}})"};
     });
+    UseOffersAlone();
+    Launch();
     for (const std::string assets : {"offers/", "web/"}) {
         for (const std::string& name : Resources::List(assets))
             server.On("/" + name, {.body = Resources::Read(assets + name)});
     }
-    UseOffersAlone();
     PatchServices(json{{"settings", {{"cloud.functionsUrl", server.Address()}}}}.dump());
     SetRemote(fmt::format(R"("external_offers_config": {{"assets": {{"r2_base_url": "{}"}}}},
                              "vybs_offer_config": {{"cta_link": "{}"}})",
