@@ -13,8 +13,8 @@ namespace frellow {
 namespace {
 
 constexpr char kIntroduction[] =
-    "The offers library on its own. It has offers when the game is started with "
-    "--services assets/services/showcase.json. A completed offer pays at the next start.";
+    "The offers library on its own.\n"
+    "It has offers with showcase.json as the services file. A completed offer pays at the next start.";
 
 /// Does what a game's loading screen would, and then lets the manager start.
 Task<> Prepare(ExampleManager& manager) {

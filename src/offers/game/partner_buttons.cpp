@@ -20,6 +20,7 @@ constexpr std::string_view kHomePlacement = "home";
 constexpr double kRefreshSeconds = 1;
 /// A button with room for the caption beneath it.
 constexpr Vec2 kSlotSize{140, 190};
+constexpr Vec2 kCaptionSize{172, 44};
 
 void OpenMistplayInfo() {
     const int levelStart = GameConfigController::Instance()->mistplay_auto_popup_level_start;
@@ -33,6 +34,7 @@ void OpenMistplayInfo() {
 void PartnerButtonHolder::BuildButton(std::string name, std::string_view emblem, Phrase caption, Action onClick) {
     openButton = Kit::AddIconButton(GetNode(), std::move(name), emblem, std::move(caption), kSlotSize.x);
     openButton->GetNode().Place({0, -kSlotSize.x / 2}, Vec2(kSlotSize.x), Anchor::kTop);
+    Kit::LabelOf(*openButton).GetNode().SetSize(kCaptionSize);
     openButton->clicked.Connect(*this, std::move(onClick));
     SetButtonShown(false);
 }

@@ -30,7 +30,7 @@ private:
     /// Asked for while the launch was under way.
     bool owesMilestone_ = false;
     Listener listener_;
-    Vec2 stickerPosition_{0.9f, 0.66f};
+    Vec2 stickerPosition_{0.925f, 0.755f};
     Ref<Placeholder> stickerCanvas_;
     Ref<Node> sticker_;
     Ref<Placeholder> milestone_;
