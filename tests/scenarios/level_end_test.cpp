@@ -4,7 +4,10 @@
 #include "engine/files/files.h"
 #include "engine/graphics/bitmap.h"
 #include "flow/win/roulette.h"
+#include "foundation/config/game_config_controller.h"
+#include "solitaire/saves/save_manager.h"
 #include "tests/scenarios/support/game_test.h"
+#include "tests/solitaire/support/boards.h"
 
 namespace frellow {
 namespace {
@@ -184,6 +187,23 @@ TEST_F(FailTest, ATicketOnItsWayLocksTheEndGamePopup) {
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(PlayerSave().adsTicket, 0);
     EXPECT_TRUE(Table().IsFree());
+}
+
+TEST_F(FailTest, ADeadEndOffersNoReviveButALaterFailDoesAgain) {
+    Begin("");
+    GoHome();
+    Solitaire::SaveManager::Store(Solitaire::Board{.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"}.Saved());
+    StartLevel();
+    WaitFor("PopupEndGame");
+    CheckScreen("no_moves");
+    EXPECT_FALSE(CanPress("Ad") || CanPress("Ticket"));
+
+    GameConfigController::Instance()->level_goal_config.at(0).goal.params.timeLimit = 8;
+    Press("Close");
+    WaitForDeal();
+    EXPECT_EQ(Lives(), 4);
+    GiveUpOnTime();
+    EXPECT_TRUE(CanPress("Ad") && CanPress("Ticket"));
 }
 
 TEST_F(FailTest, WithNoLifeLeftARefillComesFirst) {

@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
 #include "engine/files/files.h"
 #include "engine/files/prefs.h"
+#include "engine/files/resources.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/inspect.h"
 #include "flow/levels/level_controller.h"
@@ -76,6 +78,27 @@ TEST_F(RoadTest, TheRoadHoldsWithEveryOutsideServiceFailingOrStalled) {
     }
 }
 
+TEST_F(RoadTest, WithoutLevelFilesTheGameRefusesToStart) {
+    const TemporaryFolder assets;
+    for (const auto& asset : std::filesystem::directory_iterator(Resources::DefaultFolder())) {
+        const std::filesystem::path name = asset.path().filename();
+        if (name != "LevelTextDesign") std::filesystem::create_symlink(asset, assets.Path() / name);
+    }
+    settings.assetFolder = assets.Path();
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("level files")));
+}
+
+TEST_F(RoadTest, ARunThatBeginsAtTheTableGoesOnFromThere) {
+    scene = kPlayScene;
+    SetShortLevel(5);
+    Launch();
+    WaitFor("PopupHowToPlay");
+    Press("LetsPlay");
+    WinLevel();
+    LeaveWithoutBonus();
+    EXPECT_TRUE(CanPress("Level6"));
+}
+
 TEST_F(RoadTest, LoadingWaitsForTheConfigurationOnlyUpToItsLimit) {
     SetRemote(R"("free_hints": 7)");
     PatchServices(R"({"faults": {"remoteConfig.Fetch": 3}})");
@@ -139,8 +162,13 @@ TEST_F(RoadTest, TheSettingsSwitchAndLeadHomeWithTheBoardKept) {
     EXPECT_FALSE(CanPress("Home"));
     CheckScreen("settings_pages");
     Press("Close");
-    Press("Home");
-    WaitFor("PopupMainMenu");
+    Press("HowToPlay");
+    WaitFor("PopupHowToPlay");
+    EXPECT_TRUE(Table().IsPaused());
+    Press("LetsPlay");
+    Frames(2);
+    EXPECT_TRUE(Table().IsFree());
+    GoHome();
     EXPECT_TRUE(Shows("RESUME"));
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr float kBarHeight = 184;
 constexpr Vec2 kPlaySize{490, 176};
 constexpr float kSideButtonsTop = 200;
+/// The map fades into the meadow as it slides under the counters.
+constexpr float kHazeHeight = 300;
+constexpr Color kHazeColor = Color::Hex(0xa4dc86);
 
 Node& AddSideColumn(Node& column, std::string name, Vec2 corner, float x) {
     return Kit::AddColumn(column, std::move(name), 50).SetPivot(Anchor::kTop).Place({x, -kSideButtonsTop}, {}, corner);
@@ -31,6 +34,8 @@ void PopupMainMenu::Build() {
     afterEnterPanel = GetNode().AddChild("Map panel").Stretch();
     Kit::AddBackground(*afterEnterPanel, "backgrounds/meadow");
     mapLoader = afterEnterPanel->AddChild("Map").Stretch().Add<MapLoader>();
+    Node& haze = afterEnterPanel->Spawn<Image>("Haze", "ui/fade", kHazeColor).GetNode();
+    haze.Stretch({.bottom = -kHazeHeight}, Anchor::kTopLeft, Anchor::kTopRight);
     BuildBottomBar();
     Node& column = Kit::AddScreenColumn(*afterEnterPanel);
     BuildTopBar(column);

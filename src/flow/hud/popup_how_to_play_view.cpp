@@ -1,6 +1,7 @@
 #include "flow/hud/popup_how_to_play.h"
 #include "solitaire/game/game_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/block_game_ui.h"
 
 namespace frellow {
 namespace {
@@ -72,6 +73,7 @@ void DrawStock(Node& picture) {
 void PopupHowToPlay::Build() {
     const Kit::Frame panel = BuildPanel("how_to_play", kPanelWidth);
     panel.close.GetNode().SetActive(false);
+    GetNode().Add<BlockGameUI>().pauseGame = true;
     panel.body.Get<StackLayout>()->spacing = 18;
     DrawFoundation(AddLesson(panel.body, "lesson_foundation", "lesson_foundation_text"));
     DrawColumn(AddLesson(panel.body, "lesson_column", "lesson_column_text"));
