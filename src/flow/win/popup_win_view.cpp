@@ -36,6 +36,9 @@ void PopupWin::Build() {
     gold.GetNode().Place({18 + Kit::kCounterSize.x / 2, -72}, Kit::kCounterSize, Anchor::kTopLeft);
     Label& level = Kit::AddLabel(column, "Level", {}, Styles::kLightHeading.Sized(46).Aligned(Anchor::kRight));
     level.GetNode().Place({-190, -72}, {300, 80}, Anchor::kTopRight).Add<LevelText>();
+    // Up here it is clear of both the native ad and the banner.
+    mistplayProgressBar = column.Spawn<MistplayProgressBar>("PartnerProgress");
+    mistplayProgressBar->GetNode().Place({-195, -174}, MistplayProgressBar::kSize, Anchor::kTopRight);
 
     scaleContent = GetNode().AddChild("Content").SetOffset(kWithoutAd - Vec2(0, 90));
     Node& body = panel.body.SetParent(scaleContent, Node::Keep::Local).SetOffset({0, -130});
@@ -98,8 +101,6 @@ void PopupWin::BuildProgress(Node& body) {
     progressRewardIconAnimator->AddClip(
         "Ready",
         Clip(0.8f, true).Scale(icon, {{0, Vec3(1)}, {0.4f, Vec3(1.25f), InOutSine}, {0.8f, Vec3(1), InOutSine}}));
-
-    mistplayProgressBar = column.Spawn<MistplayProgressBar>("PartnerProgress");
 }
 
 }  // namespace frellow

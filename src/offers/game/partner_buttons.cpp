@@ -88,6 +88,12 @@ void MistplayEntry::Refresh() {
                                                                     : LockedCaption(MistplayController::UnlockLevel()));
 }
 
+void MistplayUnlockIcon::Build() {
+    BuildEntry("MistplayIcon");
+    openButton->GetNode().Place({}, Vec2(Metrics::kTapSize));
+    Kit::LabelOf(*openButton).GetNode().Place({-116, 26}, {204, kCaptionSize.y}, Anchor::kLeft);
+}
+
 Phrase MistplayUnlockIcon::LockedCaption(int unlockLevel) const {
     return Phrase::Fixed(fmt::format("Unlock at Lv.{}", unlockLevel));
 }

@@ -52,9 +52,9 @@ class ButtonHolder_PopupMistplayInfo final : public MistplayEntry {
     Phrase LockedCaption(int unlockLevel) const override { return {"unlock_at_lv", unlockLevel}; }
 };
 
-/// The partner's icon at the end of the win popup's bar.
+/// The partner's icon at the end of the win popup's bar, with its caption over the bar.
 class MistplayUnlockIcon final : public MistplayEntry {
-    void Build() override { BuildEntry("MistplayIcon"); }
+    void Build() override;
     Phrase LockedCaption(int unlockLevel) const override;
 };
 

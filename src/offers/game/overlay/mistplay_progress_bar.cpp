@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFillDelaySeconds = 0.5f;
 constexpr float kFillSeconds = 1;
+constexpr float kIconGap = 12;
 
 int WholePercent(float share) {
     // Without it, a share such as 0.59 would be cut to 58.
@@ -33,12 +34,12 @@ void AnnounceUnlock() {
 
 void MistplayProgressBar::Build() {
     Node& node = GetNode().SetSize(kSize).SetActive(false);
-    slider_ = Kit::AddProgressBar(node, "Slider", {kSize.x - 170, 44}, "ui/progress_fill_gold");
-    slider_->GetNode().SetOffset({-85, 0});
+    slider_ = Kit::AddProgressBar(node, "Slider", {kSize.x - kSize.y - kIconGap, 44}, "ui/progress_fill_gold");
+    slider_->GetNode().SetOffset({-(kSize.y + kIconGap) / 2, -22});
     slider_->changed.Connect(*this,
                              [this](float share) { slider_->Text().SetText(fmt::format("{}%", WholePercent(share))); });
     slider_->Text().SetText("0%");
-    node.Spawn<MistplayUnlockIcon>("UnlockIcon").GetNode().SetOffset({kSize.x / 2 - 70, -25});
+    node.Spawn<MistplayUnlockIcon>("UnlockIcon").GetNode().SetOffset({(kSize.x - kSize.y) / 2, 0});
 }
 
 void MistplayProgressBar::Load(Action onUnlockMistplay) {

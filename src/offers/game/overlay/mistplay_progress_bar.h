@@ -11,7 +11,7 @@ class ProgressBar;
 /// which is inactive while there is nothing to show: `parent.Spawn<MistplayProgressBar>("PartnerProgress")`.
 class MistplayProgressBar final : public Component {
 public:
-    static constexpr Vec2 kSize{780, 150};
+    static constexpr Vec2 kSize{340, 120};
 
     /// Call it once the highest level has moved past the level just won. When that was the last level needed, the
     /// full bar brings the unlock popup and then runs the action, which may be empty.
