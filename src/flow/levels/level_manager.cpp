@@ -15,16 +15,15 @@ using namespace Solitaire;
 
 constexpr std::size_t kTableauCards = kColumnCount * (kColumnCount + 1) / 2;
 
-/// Throws what is wrong with the text.
-std::vector<CardTpl> ReadDeck(std::string_view text) {
+}  // namespace
+
+std::vector<CardTpl> LevelManager::ReadDeck(std::string_view text) {
     std::vector<CardTpl> deck = ParseJson<LevelDataOld>(text).value_or(LevelDataOld()).deck;
     if (deck.size() < kTableauCards) throw std::runtime_error(fmt::format("it has only {} cards", deck.size()));
     const auto stranger = std::ranges::find_if_not(deck, &CardTpl::IsValid);
     if (stranger != deck.end()) throw std::runtime_error(fmt::format("{} is no card", stranger->ToString()));
     return deck;
 }
-
-}  // namespace
 
 std::optional<std::vector<CardTpl>> LevelManager::GetNewDeck() const {
     const LevelController& levels = *LevelController::Instance();
