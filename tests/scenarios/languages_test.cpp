@@ -1,8 +1,10 @@
 #include <regex>
 #include <set>
 
+#include "engine/ui/inspect.h"
 #include "foundation/locale/locales.h"
-#include "tests/scenarios/support/game_test.h"
+#include "foundation/locale/localization_manager.h"
+#include "tests/scenarios/support/screen_walk.h"
 
 namespace frellow {
 namespace {
@@ -28,6 +30,31 @@ TEST_F(StringTablesTest, AllNineHaveTheSameKeysPlaceholdersAndTags) {
         EXPECT_EQ(table, StringTable()) << locale.code << " has keys that English has not";
     }
 }
+
+class LanguageTest : public ScreenWalk, public testing::WithParamInterface<const char*> {
+protected:
+    /// A key of one word looks like any other word, except that the language has no such text.
+    static void ExpectNoWordIsAKey() {
+        static const std::regex kWord("[a-z]{2,}");
+        const StringTable table = Locales::LoadTable(*Locales::Selected());
+        for (const Inspect::LabelInfo& label : Inspect::Labels()) {
+            if (!std::regex_match(label.text, kWord)) continue;
+            EXPECT_GT(std::ranges::count(table, label.text, &StringTable::value_type::second), 0) << label.text;
+        }
+    }
+};
+
+TEST_P(LanguageTest, NoScreenHasARawKeyAMissingGlyphOrALabelThatDoesNotFit) {
+    language = GetParam();
+    Walk([this](std::string_view stop) {
+        EXPECT_EQ(LocalizationManager::CurrentLocaleCode(), language);
+        CheckScreen(stop);
+        ExpectNoWordIsAKey();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LanguageTest, testing::Values("en", "es", "fr", "it", "ja", "ko", "pt", "ru", "vi"),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace frellow

@@ -1,0 +1,345 @@
+#include "tests/scenarios/support/screen_walk.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/boosters/popup_tutorial_stuck.h"
+#include "economy/catalogue/resource_controller.h"
+#include "economy/no_ads/popup_no_ads.h"
+#include "economy/no_ads/popup_no_ads_24_hours.h"
+#include "economy/packs/popup_halloween_bundle.h"
+#include "economy/packs/popup_offer.h"
+#include "economy/packs/popup_offer_pack.h"
+#include "economy/payment/popup_choose_currency.h"
+#include "economy/payment/popup_prompt_gem.h"
+#include "economy/payment/popup_skip_its.h"
+#include "economy/rewards/popup_offline_reward.h"
+#include "economy/rewards/popup_receive_reward.h"
+#include "economy/shop/popup_shop.h"
+#include "economy/skins/popup_unlock_new_ace_card.h"
+#include "economy/skins/popup_unlock_skin.h"
+#include "flow/home/popup_main_menu.h"
+#include "flow/rating/popup_rating.h"
+#include "foundation/locale/localization_helper.h"
+#include "offers/game/links/partner_popups.h"
+#include "offers/game/overlay/popup_mistplay_info.h"
+#include "services/notices/popup_ad_notify.h"
+#include "solitaire/boosters/pull_card_controller.h"
+#include "solitaire/boosters/shuffle_card_manager.h"
+#include "solitaire/hints/hint_notify.h"
+#include "solitaire/saves/save_manager.h"
+#include "tests/offers/game/support/offers_test.h"
+#include "tests/solitaire/support/boards.h"
+#include "tests/solitaire/support/player/table_player.h"
+#include "ui/common/popup_check_internet.h"
+#include "ui/popups/popup_loading.h"
+#include "ui/popups/popup_update.h"
+#include "ui/popups/top_canvas.h"
+
+namespace frellow {
+namespace {
+
+using LocalizationHelper::Get;
+
+constexpr double kSettleSeconds = 0.8;
+constexpr int kLevel = 14;
+constexpr char kCoinGoal[] = R"("moveLimit": 60, "coinPlacements": [{"column": 4, "position": [1]},
+                                                                    {"column": 6, "position": [2, 4]}])";
+constexpr char kAceSets[] = R"("progressReward": [{"level": 5, "cardTypeAsString": "Cat"},
+    {"level": 14, "cardTypeAsString": "Dragon"}, {"level": 20, "cardTypeAsString": "Candy"}])";
+
+TopCanvas& Popups() {
+    return *TopCanvas::Instance();
+}
+
+/// The scene's only one, shown or not.
+template <class T>
+T& The() {
+    return *Scenes::Root().GetAllInChildren<T>().at(0);
+}
+
+void ShowPack(ShopPackId pack) {
+    Popups().popupOfferPack().Show(pack);
+}
+
+}  // namespace
+
+void ScreenWalk::Walk(const std::function<void(std::string_view)>& visit) {
+    for (const Stops& leg : {StartUpStops(), HomeStops(), ShopStops(), NoticeStops(), TableStops(), BoosterStops(),
+                             FailStops(), WinStops(), PartnerStops()}) {
+        for (const Stop& stop : leg) {
+            SCOPED_TRACE(stop.name);
+            ASSERT_NO_FATAL_FAILURE(stop.reach());
+            if (!stop.sign.empty()) {
+                ASSERT_TRUE(RunUntil([&] { return IsShown(stop.sign) || CanPress(stop.sign); })) << Look().at("popups");
+                Run(kSettleSeconds);
+            }
+            visit(stop.name);
+        }
+    }
+}
+
+ScreenWalk::Stops ScreenWalk::StartUpStops() {
+    return {
+        {"splash", "",
+         [this] {
+             Reinstall();
+             PatchServices(R"({"faults": {"remoteConfig.Fetch": 3}})");
+             Launch();
+             Run(1.5);
+         }},
+        {"loading", "", [this] { WaitForText("loading", 1); }},
+        {"title", "Play", [] {}},
+        {"first_map", "Level1", By({"Play"})},
+        {"how_to_play", "PopupHowToPlay", By({"Play"})},
+    };
+}
+
+ScreenWalk::Stops ScreenWalk::HomeStops() {
+    return {
+        {"map", "Level14", [this] { OpenMapAt(kLevel); }},
+        {"locked_level", "Level14", By({"Level15"})},
+        {"lives", "PopupBuyStamina",
+         [this] {
+             Run(3);
+             Press("Lives");
+         }},
+        {"settings", "PopupSettings", By({"Close", "Settings"})},
+        {"language_picker", "PopupSettings", By({"Language"})},
+        {"ace_cards", "PopupTheme", Instead(By({"Theme"}))},
+        {"unlock_aces", "PopupUnlockSkin",
+         [] {
+             Popups().popupUnlockSkin().Show({AceCardType::Dragon, {}});
+         }},
+        {"rating", "MaybeLater", Instead([] { The<PopupRating>().Show(); })},
+    };
+}
+
+ScreenWalk::Stops ScreenWalk::ShopStops() {
+    const auto pack = [](ShopPackId id) { return *ResourceController::Instance()->GetShopItemData(id); };
+    const std::vector<RewardItemData> rewards{{ItemType::Gold, 1000}, {ItemType::Ace_Card, 1, "Vampire"}};
+    const auto scrollTo = [](ShopPackId id) { return [id] { Popups().popupShop().ShowAt(id); }; };
+    return {
+        {"shop", "PopupShop", Instead(By({"Shop"}))},
+        {"shop_middle", "PopupShop", scrollTo(ShopPackId::undo_bundle)},
+        {"shop_end", "PopupShop", scrollTo(ShopPackId::huge_skip_bundle)},
+        {"special_offers", "PopupOffer", Instead([pack] {
+             Popups().Popup<PopupOffer>().Show(
+                 std::vector{pack(ShopPackId::gold_bundle), pack(ShopPackId::hint_bundle)});
+         })},
+        {"pack", "PopupOfferPack", Instead([] { ShowPack(ShopPackId::three_of_a_kind_bundle); })},
+        {"small_pack", "PopupOfferPack", Instead([] { ShowPack(ShopPackId::hint_bundle); })},
+        {"halloween", "PopupHalloweenBundle", Instead([] { Popups().popupHalloween().Show(); })},
+        {"remove_ads", "PopupNoAds", Instead([] { Popups().popupNoAds().Show(); })},
+        {"ad_free_day", "PopupNoAds24Hours", Instead([] { Popups().popupNoAds24Hours().Show(); })},
+        {"out_of_tickets", "PopupSkipIts", Instead([] { Popups().popupSkipticket().Show(); })},
+        {"out_of_gems", "PopupPromptGem", Instead([] { Popups().popupPromptGem().Show(); })},
+        {"how_to_pay", "PopupChooseCurrency",
+         Instead([] { Popups().Popup<PopupChooseCurrency>().ShowBooster(BoosterType::Hint, {}); })},
+        {"welcome_back", "PopupOfflineReward", Instead([] { Popups().popupOfflineReward().BasePopup::Show(); })},
+        {"reward", "Collect", Instead([rewards] { Popups().popupReceiveReward().Show(rewards); })},
+        {"reward_of_aces", "Collect", By({"Collect"})},
+    };
+}
+
+ScreenWalk::Stops ScreenWalk::NoticeStops() {
+    return {
+        {"notice", "PopupAdNotify", Instead([] { Popups().popupAdNotify().Show(Get("you_need_more_coins"), true); })},
+        {"update", "PopupUpdate", Instead([] { Popups().popupUpdate().Show(false); })},
+        {"please_wait", "PopupLoading", Instead([] { Popups().popupLoading().Show(); })},
+        {"no_internet", "PopupCheckInternet", Instead([] { The<Corvane::Common::PopupCheckInternet>().Show(); })},
+    };
+}
+
+ScreenWalk::Stops ScreenWalk::TableStops() {
+    const auto deal = [this](EndGameMode type, std::string_view params) {
+        return [=, this] { DealLevel(kLevel, type, params); };
+    };
+    constexpr EndGameMode kCards = EndGameMode::MoveCardToTarget;
+    return {
+        {"goal_of_a_rank", "Restart",
+         deal(kCards, R"("cards": {"cardSuit": 4, "cardValue": 12, "count": 3}, "targetZone": 0, "moveLimit": 45)")},
+        {"goal_of_a_suit", "Restart",
+         deal(kCards, R"("cards": {"cardSuit": 1, "count": 10}, "targetZone": 1, "timeLimit": 240)")},
+        {"goal_of_all_cards", "Restart", deal(EndGameMode::Basic, R"("moveLimit": 140)")},
+        {"goal_of_coins", "Restart", deal(EndGameMode::TravelCoin, kCoinGoal)},
+        {"table_in_play", "Restart",
+         [this] {
+             DealLevel(kLevel, EndGameMode::Basic, "");
+             PlayHalfOfTheDeal();
+         }},
+        {"table_settings", "PopupSettings", By({"Settings"})},
+        {"options", "Statistics", By({"TableSettings"})},
+        {"gameplay_page", "Save", By({"Gameplay"})},
+        {"audio_page", "Save", By({"Close", "Audio"})},
+        {"statistics_page", "ResetStatistics", By({"Close", "Statistics"})},
+    };
+}
+
+ScreenWalk::Stops ScreenWalk::BoosterStops() {
+    const auto stuck = [](BoosterType booster) { return [=] { PopupTutorialStuck::OfTable().Show(booster, {}); }; };
+    return {
+        {"hint_lesson", "Hint", [this] { DealLevel(2, EndGameMode::Basic, ""); }},
+        {"shuffle_lesson", "Shuffle", [this] { DealLevel(3, EndGameMode::Basic, ""); }},
+        {"free_gold", "FreeGold",
+         [this] {
+             Reinstall();
+             SetLevel(kLevel, EndGameMode::Basic, "");
+             SetRemote(R"("free_hints": 0, "free_shuffle": 0, "hint_cost": 5000, "freeGoldGameplayConfig":
+                          {"goldNumber": 100, "levelInterval": 1, "levelStart": 1, "timeFromStart": 2})");
+             LaunchToMap();
+             ClearPopups();
+             StartLevel();
+         }},
+        {"no_hint", "NoticeShuffle", [] { The<Solitaire::HintNotify>().Show(); }},
+        {"buy_booster", "PopupBuyBooster", By({"Hint"})},
+        {"pull_an_ace", "PopupBuyBooster",
+         [this] {
+             Press("Close");
+             Run(3);
+             The<Solitaire::PullCardController>().PullA();
+         }},
+        {"stuck_hint", "TryBooster", Instead(stuck(BoosterType::Hint))},
+        {"stuck_shuffle", "TryBooster", stuck(BoosterType::Shuffle)},
+        {"ask_shuffle", "ConfirmShuffle",
+         [this] {
+             Press("Close");
+             The<Solitaire::ShuffleCardManager>().askShufflePopup->SetActive(true);
+         }},
+    };
+}
+
+ScreenWalk::Stops ScreenWalk::FailStops() {
+    const auto resume = [this](const Solitaire::Board& board) {
+        return [=, this] {
+            OpenMapAt(kLevel);
+            Solitaire::SaveManager::Store(board.Saved());
+            StartLevel();
+        };
+    };
+    return {
+        {"restart", "PopupWarningExit",
+         [this] {
+             DealLevel(kLevel, EndGameMode::Basic, R"("moveLimit": 1)");
+             Press("Restart");
+         }},
+        {"out_of_moves", "PopupOutOf",
+         [this] {
+             Press("Close");
+             Run(kSettleSeconds);
+             DrawCard();
+         }},
+        {"out_of_time", "PopupOutOf", [this] { DealLevel(kLevel, EndGameMode::Basic, R"("timeLimit": 3)"); }},
+        {"end_game", "PopupEndGame", By({"GiveUp"})},
+        {"dead_end", "PopupEndGame", resume({.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"})},
+        {"finish", "AutoWin", resume({.columns = {"Ks Qh Js", "Kh Qs Jh"}, .foundations = "Th Kd Kc Ts"})},
+    };
+}
+
+ScreenWalk::Stops ScreenWalk::WinStops() {
+    return {
+        {"celebration", "",
+         [this] {
+             Press("AutoWin");
+             WaitForText("tap_to_skip", 3);
+         }},
+        {"win", "NoThanks", [] {}},
+        {"new_aces", "Skip", By({"NoThanks"})},
+    };
+}
+
+ScreenWalk::Stops ScreenWalk::PartnerStops() {
+    return {
+        {"partner_locked", "PopupMistplayInfo",
+         [this] {
+             Reinstall();
+             PatchServices(ShowcaseOffers());
+             SetRemote(R"("mistplay_enable": 1, "Show_mistplay_level": 2, "mistplay_auto_popup_level_start": 1,
+                          "almedia_enable": 1, "fluent_enable": 1, "vybs_enable": 1)");
+             SetShortLevel(2);
+             Launch();
+         }},
+        {"almedia", "PopupAlmedia", Instead([] { Popups().popupAlmedia().Show("home"); })},
+        {"fluent", "PopupFluent", Instead([] { Popups().popupFluent().Show("home"); })},
+        {"vybs", "PopupVybs", Instead([] { Popups().popupVybs().Show("home"); })},
+        {"map_with_partners", "Shop", Instead(By({"Play"}))},
+        {"partner_unlocked", "PopupUnlockMistplay",
+         [this] {
+             ClearPopups();
+             StartLevel();
+             WinLevel();
+         }},
+        {"partner_reward", "PopupMistplayInfo", By({"Continue"})},
+        {"partner_offer", "OfferCta", By({"Close", "NoThanks"})},
+        {"picture_message", "Ok",
+         [this] {
+             Reinstall("showcase");
+             SetRemote(R"("enableAppOpenAd": false, "enableHalloweenBundle": 0, "firstShowNoAd24hDay": 9)");
+             Launch();
+         }},
+        {"text_message", "Ok", [this] { Relaunch(); }},
+    };
+}
+
+void ScreenWalk::Reinstall(std::string_view servicesName) {
+    if (engine) Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    std::ofstream(folder.Path() / "prefs.json") << nlohmann::json{{"LocaleSchemaV2", 1}, {"SelectedLocale", language}};
+    UseServices(servicesName);
+    SetRemote(kAceSets);
+    SetRemote(R"("IAP_offer_interval": 0, "free_restart": 0, "rate_us_first_shown": 100)");
+}
+
+void ScreenWalk::OpenMapAt(int level) {
+    Reinstall();
+    SetLevel(level, EndGameMode::Basic, "");
+    SetSave(R"("gold": 1250, "classicModeStaminaInfo": {"stamina": 4, "gameMode": 0})");
+    LaunchToMap();
+}
+
+void ScreenWalk::DealLevel(int level, EndGameMode type, std::string_view params) {
+    Reinstall();
+    SetLevel(level, type, params);
+    LaunchToTitle();
+    ClearPopups();
+    Press("Play");
+    Run(kSettleSeconds);
+    ClearPopups();
+    StartLevel();
+}
+
+void ScreenWalk::PlayHalfOfTheDeal() {
+    const Solitaire::Plan plan = Solitaire::FindPlan(Solitaire::DealModel::OfTable()).value();
+    Solitaire::TablePlayer player([this] { Frames(); });
+    for (std::size_t move = 0; move < plan.size() / 2; ++move) ASSERT_TRUE(player.Play(plan[move]));
+}
+
+void ScreenWalk::WaitForText(std::string_view key, double secondsMore) {
+    ASSERT_TRUE(RunUntil([&] { return Shows(Get(key)); }));
+    Run(secondsMore);
+}
+
+void ScreenWalk::ClearPopups() {
+    for (BasePopup* popup : Scenes::FindAll<BasePopup>()) {
+        if (popup->IsShown() && !dynamic_cast<PopupMainMenu*>(popup)) popup->Hide();
+    }
+}
+
+Action ScreenWalk::Instead(Action show) {
+    return [show = std::move(show)] {
+        ClearPopups();
+        show();
+    };
+}
+
+Action ScreenWalk::By(std::vector<std::string_view> buttons) {
+    return [this, buttons = std::move(buttons)] {
+        for (const std::string_view button : buttons) {
+            Run(kSettleSeconds);
+            PressWhenReady(button);
+        }
+    };
+}
+
+}  // namespace frellow

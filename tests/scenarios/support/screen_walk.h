@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "tests/scenarios/support/game_test.h"
+
+namespace frellow {
+
+/// A walk over every screen and popup of the game, in the fixture's `language`. A new screen gets a stop in
+/// screen_walk.cpp, and with that the language test and the contact sheet have it.
+class ScreenWalk : public GameTest {
+protected:
+    /// Calls `visit` with the name of each stop while that is on the screen. It ends at a stop that it cannot reach.
+    void Walk(const std::function<void(std::string_view stop)>& visit);
+
+private:
+    struct Stop {
+        std::string_view name;
+
+        /// What the screen must hold: a popup's class or a button's name. Empty where it has neither.
+        std::string_view sign;
+
+        /// Leads on from the stop before.
+        Action reach;
+    };
+    using Stops = std::vector<Stop>;
+
+    Stops StartUpStops();
+    Stops HomeStops();
+    Stops ShopStops();
+    Stops NoticeStops();
+    Stops TableStops();
+    Stops BoosterStops();
+    Stops FailStops();
+    Stops WinStops();
+    Stops PartnerStops();
+
+    /// Quits, and forgets the player, all but the language. The name is that of a services file.
+    void Reinstall(std::string_view servicesName = "default");
+
+    /// Reinstalls, and goes on to the map or the deal of a player who has come this far.
+    void OpenMapAt(int level);
+    void DealLevel(int level, EndGameMode type, std::string_view params);
+    void PlayHalfOfTheDeal();
+    void WaitForText(std::string_view key, double secondsMore);
+
+    /// Hides whatever lies over the home screen or the table.
+    static void ClearPopups();
+
+    /// For a stop that takes the place of the popup before it.
+    static Action Instead(Action show);
+
+    /// For a stop that these buttons lead to.
+    Action By(std::vector<std::string_view> buttons);
+};
+
+}  // namespace frellow
