@@ -101,7 +101,6 @@ std::vector<Sale> Sales() {
         Row(shuffle_bundle, {{Shuffle_Booster, 10}}),
         Row(undo_bundle, {{Undo_Booster, 10}}),
         Row(hint_bundle, {{Hint_Booster, 10}}),
-        Row(unlimited_stamina_classic, {}),
         Row(gold_bundle, {{Gold, 1000}}),
         Row(three_of_a_kind_bundle, three, 3),
         Row(small_skip_bundle, {{AdsTicket, 10}}),
@@ -144,6 +143,16 @@ TEST_P(SaleTest, GrantsOnceAndSurvivesAKill) {
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, SaleTest, testing::ValuesIn(Sales()),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(ProductsTest, UnlimitedLivesHaveNoRowButTheirPurchaseCompletes) {
+    Top().popupShop().Show();
+    for (const ShopRowItemUi* row : Top().popupShop().shopTabController->shopRows) {
+        EXPECT_NE(row->Item().shopPackId, ShopPackId::unlimited_stamina_classic);
+    }
+    IAPController::ApplyIap(IAPController::unlimited_stamina_classic, {}, true, {});
+    EXPECT_THAT(PlayerSave().purchasedPackId, ElementsAre(IAPController::unlimited_stamina_classic));
+    EXPECT_EQ(Everything(), Holdings());
+}
 
 TEST_F(ProductsTest, TheBonusAndTheFirstPurchaseCountOnce) {
     for (int time = 0; time < 2; ++time) IAPController::ApplyIap(IAPController::noads_id, {}, true, {});

@@ -10,13 +10,20 @@
 #include "services/analytics/analytics_manager.h"
 
 namespace frellow {
+namespace {
+
+bool IsOnSale(ShopPackId pack) {
+    // No rule of the game looks at unlimited lives, so the buyer would get nothing.
+    if (pack == ShopPackId::unlimited_stamina_classic) return false;
+    return !IsTicketBundle(pack) || AdHelper::CanShowAdsTicket();
+}
+
+}  // namespace
 
 void PopupShop::Show() {
     if (!std::exchange(inited_, true)) {
         ShopTabItemData packs = ResourceController::Instance()->shopData.specialOfferShopDatas;
-        if (!AdHelper::CanShowAdsTicket()) {
-            std::erase_if(packs.items, [](const ShopItemData& item) { return IsTicketBundle(item.shopPackId); });
-        }
+        std::erase_if(packs.items, [](const ShopItemData& item) { return !IsOnSale(item.shopPackId); });
         shopTabController->Load(std::move(packs));
     }
     BasePopup::Show();
