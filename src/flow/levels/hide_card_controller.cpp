@@ -80,16 +80,18 @@ void ReplaceCard(Layout& layout, const Cards& cards, int count, SubtractiveRando
 Cards Process(int level, Cards deck) {
     const std::vector<HideCardConfig>& configs = GameConfigController::Instance()->hideCardConfig;
     const auto config = std::ranges::find(configs, level, &HideCardConfig::level);
-    if (config == configs.end()) return deck;
+    return config == configs.end() ? deck : Process(*config, deck);
+}
 
+Cards Process(const HideCardConfig& config, const Cards& deck) {
     Layout layout = Split(deck);
-    const std::int64_t seed = kSeedsPerLevel * level + config->numberAceCard + config->numberKCard;
+    const std::int64_t seed = kSeedsPerLevel * config.level + config.numberAceCard + config.numberKCard;
     SubtractiveRandom random(static_cast<int>(std::abs(seed) % kSeedLimit));
     const bool fromTheLeft = random.Next(2) == 1;
     const Cards aces = FindAll(layout, kAce, fromTheLeft);
     const Cards kings = FindAll(layout, kKing, fromTheLeft);
-    ReplaceCard(layout, aces, config->numberAceCard, random);
-    ReplaceCard(layout, kings, config->numberKCard, random);
+    ReplaceCard(layout, aces, config.numberAceCard, random);
+    ReplaceCard(layout, kings, config.numberKCard, random);
     return Join(layout);
 }
 

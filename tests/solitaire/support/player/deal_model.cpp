@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
 #include "foundation/config/game_config_controller.h"
 #include "solitaire/cards/card.h"
 #include "solitaire/game/game_manager.h"
@@ -71,6 +70,34 @@ DealModel DealModel::OfTable() {
         if (card->HasTravelCoin()) deal.coins_ |= Bit(IdOf(card->GetCardValue()));
     }
     return deal;
+}
+
+DealModel DealModel::Guess(RandomSource& random) const {
+    DealModel guess = *this;
+    std::vector<Id*> places;
+    for (auto& [cards, faceDown] : guess.columns_) {
+        for (int index = 0; index < faceDown; ++index) places.push_back(&cards[index]);
+    }
+    for (int index = 0; index < stock_.Count(); ++index) places.push_back(&guess.stock_[index]);
+
+    // Sorting forgets where the cards really lie. A coin is in view, so it stays in its place.
+    std::vector<Id> unseen;
+    for (const Id* place : places) unseen.push_back(*place);
+    std::ranges::sort(unseen);
+    guess.coins_ = 0;
+    for (Id* place : places) {
+        const auto card = unseen.begin() + random.Range(0, static_cast<int>(unseen.size()));
+        if (coins_ & Bit(*place)) guess.coins_ |= Bit(*card);
+        *place = *card;
+        unseen.erase(card);
+    }
+    return guess;
+}
+
+int DealModel::FaceDownCount() const {
+    int count = 0;
+    for (const Column& column : columns_) count += column.faceDown;
+    return count;
 }
 
 bool DealModel::IsDeadEnd() const {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "foundation/config/goal_records.h"
 #include "solitaire/hints/game_data.h"
 
@@ -30,6 +31,9 @@ public:
     /// The table as it lies, which must be at rest.
     static DealModel OfTable();
 
+    /// The deal as a player might imagine it: what is in view stays, and the other cards change places at random.
+    DealModel Guess(RandomSource& random) const;
+
     /// The goal is met or, in plain Klondike, the auto-complete button is on offer.
     bool IsSolved() const;
 
@@ -39,6 +43,7 @@ public:
     /// How many cards are in the stock and the talon.
     int Reserve() const { return stock_.Count() + talon_.Count(); }
 
+    int FaceDownCount() const;
     int CardsHome() const { return std::accumulate(foundations_.begin(), foundations_.end(), 0); }
 
     /// The useful moves of the talon's top card, and those of the columns and foundations.

@@ -32,7 +32,7 @@ bool DealModel::IsSolved() const {
         case EndGameMode::MoveCardToTarget: return WantedCardsInPlace() >= wanted_.count;
         case EndGameMode::Basic: break;
     }
-    return std::ranges::all_of(columns_, [](const Column& column) { return column.faceDown == 0; });
+    return FaceDownCount() == 0;
 }
 
 bool DealModel::IsWanted(Id card) const {
