@@ -44,6 +44,7 @@ function(frellow_tests folder)
         add_executable(${name}_tests ${tests})
         target_link_libraries(${name}_tests PRIVATE ${name}_support GTest::gmock_main)
         add_dependencies(${name}_tests assets)
-        gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." TEST_FILTER "-DISABLED_*"
+                             DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
     endif()
 endfunction()
