@@ -12,8 +12,8 @@ inline constexpr std::string_view kFirstScene = kLoadingScene;
 void ProvideHosts();
 /// Names the builders in scenes/.
 void RegisterScenes();
-/// Begins the run in a registered scene. The game's own two get all that lives for the whole run; a gallery stands
-/// alone.
+/// Begins the run in a registered scene. The game's own two and the harness get all that lives for the whole run; a
+/// gallery stands alone.
 void StartIn(std::string_view scene);
 
 }  // namespace frellow

@@ -25,11 +25,11 @@ inline constexpr int kOverlay = 2000;
 inline constexpr int kOffers = 30000;
 inline constexpr int kMessages = 30100;
 inline constexpr int kNoInternet = 30200;
+inline constexpr int kDebug = 30250;
 inline constexpr int kToast = 30300;
 
 /// What stands in for the phone's own screens, such as ads, lies at this order and above.
 inline constexpr int kSandbox = 31000;
-inline constexpr int kDebug = 40000;
 
 }  // namespace CanvasOrder
 

@@ -1,5 +1,6 @@
 #include "app/hosts/flow_host.h"
 
+#include "debug/debug_scene.h"
 #include "engine/core/run_local.h"
 #include "flow/host.h"
 
@@ -8,9 +9,7 @@ namespace {
 
 class GameFlowHost final : public FlowHost {
 public:
-    void AddTestControls(Place, Node&) override {
-        // TODO(wire): CheatButton, and a control that opens PopupCheat
-    }
+    void AddTestControls(Place place, Node& parent) override { frellow::AddTestControls(place, parent); }
 };
 
 }  // namespace

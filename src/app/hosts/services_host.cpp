@@ -1,5 +1,6 @@
 #include "app/hosts/services_host.h"
 
+#include "debug/cheats/popup_cheat.h"
 #include "economy/no_ads/no_ads_controller.h"
 #include "economy/payment/popup_skip_its.h"
 #include "engine/core/run_local.h"
@@ -35,9 +36,7 @@ public:
         return table ? std::optional(table->Mode()) : std::nullopt;
     }
 
-    bool SkipsRewardedAds() const override {
-        return false;  // TODO(wire): PopupCheat::IsSkipRv
-    }
+    bool SkipsRewardedAds() const override { return PopupCheat::IsSkipRv(); }
 };
 
 }  // namespace

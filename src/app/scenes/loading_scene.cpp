@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "debug/debug_scene.h"
 #include "economy/economy_scene.h"
 #include "engine/files/resources.h"
 #include "flow/camera/fade_camera.h"
@@ -30,6 +31,7 @@ void BuildPersistentObjects() {
     BuildEconomy(popups);
     BuildOffers(popups);
     BuildFlow(popups);
+    BuildDebug(popups);
 }
 
 void BuildLoadingScene() {

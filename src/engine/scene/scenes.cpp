@@ -60,6 +60,12 @@ void LoadPending() {
     catalog.loaded.Emit(name);
 }
 
+void DestroyAll() {
+    World& world = RunLocal<World>();
+    const std::vector<Node*>& topmost = world.Root().Children();
+    world.Dismantle({topmost.begin(), topmost.end()});
+}
+
 const std::string& Current() {
     return RunLocal<Catalog>().current;
 }

@@ -22,6 +22,9 @@ bool Load(std::string_view name);
 /// Carries out a Load. The engine calls it.
 void LoadPending();
 
+/// Destroys every node at once, those kept across scenes too.
+void DestroyAll();
+
 const std::string& Current();
 
 /// Raised with the scene's name after its components have woken.

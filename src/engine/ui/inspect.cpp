@@ -1,5 +1,8 @@
 #include "engine/ui/inspect.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
@@ -35,6 +38,12 @@ std::vector<ButtonInfo> Buttons() {
 
     std::vector<ButtonInfo> found;
     for (const Button* button : buttons) found.push_back({button->GetNode().Name(), Screen::RectOf(button->GetNode())});
+    for (const SelfDrawn* drawn : Scenes::Root().GetAllInChildren<SelfDrawn>()) {
+        for (const ButtonInfo& button : drawn->DrawnButtons()) {
+            const Node* target = Pointer::PressTargetAt(button.rect.Center());
+            if (target && target->Get<SelfDrawn>() == drawn) found.push_back(button);
+        }
+    }
     return found;
 }
 
@@ -57,6 +66,9 @@ std::vector<LabelInfo> Labels() {
     std::vector<LabelInfo> found;
     SceneWalk walk;
     for (const SceneWalk::Item& item : walk.OfScreen()) {
+        if (const auto* drawn = dynamic_cast<const SelfDrawn*>(item.graphic)) {
+            std::ranges::copy(drawn->DrawnLabels(), std::back_inserter(found));
+        }
         const auto* label = dynamic_cast<const Label*>(item.graphic);
         if (!label) continue;
         const Rect rect = item.ToScreen().Bounds(label->TextRect());

@@ -25,6 +25,16 @@ struct LabelInfo {
     bool hasMissingGlyphs = false;
 };
 
+/// A graphic that draws and works controls of its own, which have no nodes, and says where they are.
+class SelfDrawn {
+public:
+    virtual std::vector<ButtonInfo> DrawnButtons() const = 0;
+    virtual std::vector<LabelInfo> DrawnLabels() const = 0;
+
+protected:
+    ~SelfDrawn() = default;
+};
+
 /// The buttons that a tap in their middle would click, back to front.
 std::vector<ButtonInfo> Buttons();
 

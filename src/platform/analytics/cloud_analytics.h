@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "engine/async/task.h"
 #include "platform/event_params.h"
 
 namespace frellow {
@@ -16,6 +18,8 @@ public:
     virtual void LogEvent(std::string_view name, const EventParams& params) = 0;
     /// An empty value clears the property.
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
+    /// What the service calls this install.
+    virtual Task<std::string> GetAppInstanceId() = 0;
 };
 
 }  // namespace frellow

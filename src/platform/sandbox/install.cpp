@@ -27,6 +27,7 @@
 #include "platform/sandbox/store/sandbox_store.h"
 #include "platform/sandbox/web/sandbox_http.h"
 #include "platform/sandbox/web/sandbox_site.h"
+#include "platform/sandbox/web/sandbox_test_level.h"
 
 namespace frellow {
 namespace {
@@ -59,6 +60,7 @@ void ProvideServices() {
     Provide<HeaderBidding, SandboxHeaderBidding>();
     Provide<NativeAds, SandboxNativeAds>();
     Provide<SandboxOffers>();
+    Provide<SandboxTestLevel>();
     Provide<PlayToEarn, SandboxPlayToEarn>();
 }
 

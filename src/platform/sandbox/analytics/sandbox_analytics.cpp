@@ -50,6 +50,11 @@ void SandboxCloudAnalytics::SetUserProperty(std::string_view name, std::string_v
     if (collects_) Record("user_property", {{"name", name}, {"value", value}});
 }
 
+Task<std::string> SandboxCloudAnalytics::GetAppInstanceId() {
+    co_await Respond("GetAppInstanceId");
+    co_return "sandbox-app-instance";
+}
+
 void SandboxDesignAnalytics::SubscribeToAdRevenue() {
     for (const AdFormat format : ValuesOf<AdFormat>()) {
         Use<AdMediation>().Events(format).revenuePaid.Connect(*this, [this](const AdInfo& ad) {

@@ -33,6 +33,7 @@ public:
     void SetCollectionEnabled(bool enabled) override { collects_ = enabled; }
     void LogEvent(std::string_view name, const EventParams& params) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
+    Task<std::string> GetAppInstanceId() override;
 
     /// Raised with each event's name, for the stand-ins that react to events.
     Signal<std::string_view> eventLogged;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace frellow {
+
+void ProvideDebugHost();
+
+}  // namespace frellow
