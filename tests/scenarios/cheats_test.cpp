@@ -7,6 +7,7 @@
 #include "foundation/core/game_constant.h"
 #include "platform/build_info.h"
 #include "services/ads/ad_helper.h"
+#include "solitaire/cards/card.h"
 #include "tests/scenarios/support/debug_test.h"
 
 namespace frellow {

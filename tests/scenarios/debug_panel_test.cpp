@@ -8,6 +8,8 @@
 #include "foundation/config/game_config_controller.h"
 #include "foundation/core/date_time_helper.h"
 #include "foundation/core/fb_utils.h"
+#include "services/ads/ad_helper.h"
+#include "solitaire/cards/card.h"
 #include "solitaire/settings/stats_manager.h"
 #include "tests/scenarios/support/debug_test.h"
 
@@ -190,7 +192,7 @@ TEST_F(DebugPanelTest, DealsADownloadedLevelOnlyWhenItIsADeck) {
 }
 
 TEST_F(DebugPanelTest, RestartGameComesBackToAHomeScreenThatWorks) {
-    UseServices("showcase");
+    AllowForcedAds();
     SetShortLevel(1);
     LaunchToMap();
     Act("RemoveRvAds");
@@ -206,9 +208,10 @@ TEST_F(DebugPanelTest, RestartGameComesBackToAHomeScreenThatWorks) {
         CheckScreen("restarted");
     }
     EXPECT_TRUE(GameConfigController::Instance()->fetchCompleted);
-    EXPECT_TRUE(PopupCheat::IsSkipRv());
+    EXPECT_TRUE(PopupCheat::IsSkipRv() && AdHelper::RVAvailable());
     EXPECT_EQ(PlayerSave().gold, gold);
     StartLevel();
+    EXPECT_TRUE(CanPress("BannerAd"));
     WinLevel();
 }
 
@@ -217,6 +220,7 @@ class EveryActionTest : public DebugTest, public testing::WithParamInterface<boo
 
 // The fixture fails on any exception that the frame loop catches.
 TEST_P(EveryActionTest, IsSafeOnTheHomeScreenAndAtTheTable) {
+    SetSave(R"("showedTutorialStuck_Hint": true, "showedTutorialStuck_Shuffle": true)");
     const auto start = [this] {
         LaunchToMap();
         if (GetParam()) StartLevel();

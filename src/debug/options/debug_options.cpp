@@ -4,6 +4,8 @@
 #include "debug/options/cooldown_actions.h"
 #include "debug/options/game_actions.h"
 #include "economy/no_ads/popup_no_ads.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "flow/home/popup_main_menu.h"
 #include "flow/levels/level_controller.h"
 #include "foundation/config/game_config_controller.h"

@@ -1,5 +1,7 @@
 #include "debug/overlay/debug_overlay.h"
 
+#include <utility>
+
 #include "engine/core/run_local.h"
 #include "engine/core/strings.h"
 #include "platform/account_settings.h"

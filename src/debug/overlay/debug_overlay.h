@@ -40,6 +40,7 @@ private:
     void ComposeOption(const Option& option, const Option::Number& number);
     void ComposeOption(const Option& option, const Action& action);
 
+    void AddValue(const Option& option, const std::string& value);
     /// Starts a row with the option's title, and leaves the cursor so many pixels from the row's right end.
     void BeginRow(const Option& option, float controlWidth);
     /// Stays on the line of the last item when it has room for so many pixels more.

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include <imgui.h>
 
@@ -7,6 +9,7 @@
 #include "debug/overlay/imgui_theme.h"
 #include "engine/core/strings.h"
 #include "foundation/core/saturating.h"
+#include "services/ads/app_lovin_manager.h"
 #include "ui/theme.h"
 
 namespace frellow {
@@ -67,7 +70,8 @@ void DebugOverlay::Compose() {
     if (IsUnlocked()) {
         const std::vector<const Option*> options = OptionContainer::Registered();
         ComposeTabs(options);
-        ImGui::BeginChild(tab_.c_str());
+        // A banner ad lies over everything, the panel included.
+        ImGui::BeginChild(tab_.c_str(), {0, -AppLovinManager::GetBannerHeight()});
         ScrollByDragging();
         tab_ == kLogTab ? ComposeLog() : ComposeOptions(options);
         ImGui::EndChild();
@@ -140,28 +144,25 @@ void DebugOverlay::ComposeLog() {
 }
 
 void DebugOverlay::ComposeOption(const Option& option, const Option::Text& text) {
-    AddText(option.Title(), ImGuiTheme::kMuted);
-    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - Gap() * 0.75f);
-    AddText(Read(text));
+    AddValue(option, Read(text));
 }
 
 void DebugOverlay::ComposeOption(const Option& option, const Option::Switch& flag) {
     bool isOn = Read(flag);
+    if (!flag.set) return AddValue(option, isOn ? "On" : "Off");
     BeginRow(option, ImGui::GetFrameHeight());
-    ImGui::BeginDisabled(!flag.set);
     if (ImGui::Checkbox("##switch", &isOn)) Later([set = flag.set, isOn] { set(isOn); });
-    ImGui::EndDisabled();
-    if (flag.set) NameItem(option.name);
+    NameItem(option.name);
 }
 
 void DebugOverlay::ComposeOption(const Option& option, const Option::Number& number) {
     const int before = Read(number);
+    if (!number.set) return AddValue(option, std::to_string(before));
     const float side = ImGui::GetFrameHeight();
     int value = before;
     std::string text = std::to_string(before);
 
     BeginRow(option, Pixels(kNumberWidth) + 2 * (side + Gap()));
-    ImGui::BeginDisabled(!number.set);
     if (AddButton(option.name + "-", "-", side)) AddSaturating(value, -1);
     ImGui::SameLine();
     if (EditText(text, "0", Pixels(kNumberWidth),
@@ -172,7 +173,6 @@ void DebugOverlay::ComposeOption(const Option& option, const Option::Number& num
     ReportText(text);
     ImGui::SameLine();
     if (AddButton(option.name + "+", "+", side)) AddSaturating(value, 1);
-    ImGui::EndDisabled();
     if (value != before) Later([set = number.set, value] { set(value); });
 }
 
@@ -185,6 +185,12 @@ void DebugOverlay::ComposeOption(const Option& option, const Action& action) {
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, ImGui::GetStyle().FramePadding.y});
     if (AddButton(option.name, option.Title(), width)) Later(action);
     ImGui::PopStyleVar();
+}
+
+void DebugOverlay::AddValue(const Option& option, const std::string& value) {
+    AddText(option.Title(), ImGuiTheme::kMuted);
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - Gap() * 0.75f);
+    AddText(value.empty() ? "—" : value);
 }
 
 void DebugOverlay::BeginRow(const Option& option, float controlWidth) {

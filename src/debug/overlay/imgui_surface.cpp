@@ -24,6 +24,9 @@ constexpr float kSmallestFontPixels = 6;
 /// The library refuses a frame of no length.
 constexpr float kShortestFrameSeconds = 1e-4f;
 
+/// Latin with its accents, for the Vietnamese lines of the log, and punctuation.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x01b0, 0x1ea0, 0x1ef9, 0x2010, 0x2026, 0};
+
 constexpr std::pair<Key, ImGuiKey> kKeys[] = {
     {Key::Backspace, ImGuiKey_Backspace}, {Key::Enter, ImGuiKey_Enter}, {Key::Escape, ImGuiKey_Escape}};
 
@@ -51,9 +54,7 @@ std::shared_ptr<Texture> BakeFont(ImFontAtlas& atlas, std::string& fontFile, flo
     config.OversampleH = 1;
     config.PixelSnapH = true;
     atlas.Clear();
-    // Some lines of the log are in Vietnamese.
-    atlas.AddFontFromMemoryTTF(fontFile.data(), static_cast<int>(fontFile.size()), pixels, &config,
-                               atlas.GetGlyphRangesVietnamese());
+    atlas.AddFontFromMemoryTTF(fontFile.data(), static_cast<int>(fontFile.size()), pixels, &config, kGlyphRanges);
 
     Bitmap bitmap;
     unsigned char* bytes = nullptr;

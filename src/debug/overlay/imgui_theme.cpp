@@ -17,6 +17,7 @@ constexpr std::pair<ImGuiCol, Color> kColors[] = {
     {ImGuiCol_TextDisabled, kMuted},
     {ImGuiCol_TextSelectedBg, kSelected},
     {ImGuiCol_WindowBg, Palette::kNight},
+    {ImGuiCol_Border, Palette::kGreenRim},
     {ImGuiCol_Separator, Palette::kGreenRim},
     {ImGuiCol_Button, Palette::kGreenRim},
     {ImGuiCol_ButtonHovered, kLit},
@@ -47,6 +48,7 @@ void Apply(float pixelsPerUnit) {
     style.ScrollbarSize = 28;
     style.ScrollbarRounding = 14;
     style.ScaleAllSizes(pixelsPerUnit);
+    style.FrameBorderSize = 1;
     for (const auto& [part, color] : kColors) style.Colors[part] = ToImGui(color);
     ImGui::GetStyle() = style;
 }

@@ -33,8 +33,8 @@ void DebugTest::Reveal(const Option& option) {
     const auto isInView = [&] {
         return CanPress(option.name) || (!std::holds_alternative<Action>(option.member) && Shows(option.Title()));
     };
-    const Vec2 low = Screen::Size() * Vec2(0.5f, 0.95f);
-    const Vec2 high = Screen::Size() * Vec2(0.5f, 0.65f);
+    const Vec2 low = Screen::Size() * Vec2(0.5f, 0.85f);
+    const Vec2 high = Screen::Size() * Vec2(0.5f, 0.55f);
     for (int drags = 0; drags < 10 && !isInView(); ++drags) {
         drags < 5 ? Drag(low, high) : Drag(high, low);
         Frames(2);
