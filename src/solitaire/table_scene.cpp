@@ -92,6 +92,13 @@ void AddGauges(Node& column, SettingsManager& settings, ScoreManager& score) {
     score.scoreTxt = gauges.scoreLabel;
 }
 
+Node& AddLoadingCover(Node& root) {
+    Node& cover = AddCanvas(root, "Loading cover", CanvasOrder::kLoadingScreen).SetActive(false);
+    Kit::AddBackdrop(cover, Palette::kNight);
+    Kit::AddSpinner(cover);
+    return cover;
+}
+
 void AddShuffle(Node& root) {
     ShuffleCardManager& shuffle = root.Spawn<ShuffleCardManager>("Shuffle Card Manager");
     Node& question = AddCanvas(root, "Ask shuffle", CanvasOrder::kTablePopups).SetActive(false);
@@ -140,6 +147,7 @@ TableScene BuildTable() {
 
     game.blockRaycastPanel = AddCanvas(root, "Blocker", kBlockerOrder).SetActive(false);
     Kit::AddBackdrop(*game.blockRaycastPanel, kClear);
+    game.loadingBG = AddLoadingCover(root);
     game.pullCardController = AddCanvas(root, "Pull cards", kPullButtonsOrder).Add<PullCardController>();
 
     ScoreManager& score = root.Spawn<ScoreManager>("Score Manager");
