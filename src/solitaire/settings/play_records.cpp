@@ -91,7 +91,8 @@ void PlayRecords::Erase() {
 
 PlayRecords::News PlayRecords::AddWin(int seconds, int score, int moves) {
     const News news{.m_newFastestTime = seconds < m_fastestTimeMillis || m_fastestTimeMillis == 0,
-                    .m_newLeastMove = moves<m_leastMoves, .m_newHighestScore = score> m_highestScoreHistory};
+                    .m_newLeastMove = m_leastMoves > moves,
+                    .m_newHighestScore = score > m_highestScoreHistory};
     if (news.m_newFastestTime) m_fastestTimeMillis = seconds;
     if (news.m_newLeastMove || m_leastMoves == 0) m_leastMoves = moves;
     if (news.m_newHighestScore) m_highestScoreHistory = score;
