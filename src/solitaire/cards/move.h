@@ -40,7 +40,7 @@ struct Move {
 
     bool IsSpecial() const { return m_special; }
 
-    /// The deepest of the moved cards, or null for a special move.
+    /// The deepest of the moved cards, or null when there are none.
     Card* GetTopCard() const { return m_cards.empty() ? nullptr : m_cards.front().Get(); }
 
     CardSet m_cards;

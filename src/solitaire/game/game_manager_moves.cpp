@@ -7,6 +7,14 @@
 #include "solitaire/touch/touch_manager.h"
 
 namespace frellow::Solitaire {
+namespace {
+
+/// True from a move's landing to the end of that frame. The turn joins the newest move, so no other may come between.
+bool IsAboutToTurnUp(const SnapManager* column) {
+    return column->HasCard() && column->GetTopCard()->IsFaceDown();
+}
+
+}  // namespace
 
 void GameManager::AddMove(const Move& move, MoveTypes type) {
     if (type == MoveTypes::NORMAL || type == MoveTypes::AUTO) m_undoneMoves.Clear();
@@ -34,6 +42,10 @@ bool GameManager::ProcessMoveAction(MoveTypes type) {
     StatsManager& stats = *StatsManager::Instance();
     isUndo ? stats.SubMove(1) : stats.AddMove(1);
 
+    if (isUndo && move->IsSpecial()) {
+        // After draws of three the talon did not lie in the stock's order.
+        for (Card* card : move->m_cards) card->SetParent(m_talonPile);
+    }
     for (Event& event : move->m_events) event.Reverse();
     if (!move->IsSpecial()) {
         SnapManager& target = isUndo ? *move->m_prevParent : *move->m_nextParent;
@@ -78,7 +90,7 @@ void GameManager::ShowBlockRaycast(bool isShown) {
 
 bool GameManager::IsAtRest() const {
     return !m_blocked && IsSafeToMoveCards() && !HasLooseCards() && !blockRaycastPanel->IsActive() &&
-           !TouchManager::Instance()->IsHoldingCards();
+           !TouchManager::Instance()->IsHoldingCards() && std::ranges::none_of(m_tableauSnapManagers, IsAboutToTurnUp);
 }
 
 void GameManager::SetDoingAnim(bool hasStarted) {

@@ -38,7 +38,11 @@ void GameManager::ReplinishStock(MoveTypes type) {
     After(kDrawAfterRecycleSeconds, [this] {
         if (const Card* top = m_stockPile->GetTopCard()) TouchManager::Instance()->SynthesizeTap(*top);
     });
-    if (type == MoveTypes::NORMAL) AddMove(Move::Special(Event::EventType::REPLINISH), type);
+    if (type == MoveTypes::NORMAL) {
+        Move recycle = Move::Special(Event::EventType::REPLINISH);
+        recycle.m_cards = talonCards;
+        AddMove(recycle, type);
+    }
     if (!std::exchange(hasProgressMoveThisRound, false)) ++currentReplinishStockWithOutProgressCount;
     ScoreManager::Instance()->OnDrawStock();
     EventSystemServiceStatic::DispatchAll(GameConstant::BatchEventName::OnReplinishStock);

@@ -1,5 +1,6 @@
 #include "solitaire/game/score_manager.h"
 #include "solitaire/settings/stats_manager.h"
+#include "solitaire/touch/touch_manager.h"
 #include "tests/solitaire/support/table_test.h"
 
 namespace frellow::Solitaire {
@@ -47,6 +48,24 @@ TEST_F(MovesTest, ARecycleAndItsDrawAreUndoneOneByOne) {
     Redo();
     EXPECT_EQ(Describe(Talon()), "Js");
     EXPECT_FALSE(Table().Redo()) << "the draw that follows is a new move";
+}
+
+TEST_F(MovesTest, UndoingARecycleGivesBackATalonDrawnInThrees) {
+    SetGoal({}, true);
+    Resume({.columns = {"-Ks Qs"}, .foundations = "Kh Kd Kc 5s", .stock = "6s 7s 8s 9s Ts Js"});
+    for (int tap = 0; tap < 3; ++tap) TapStock();
+    Undo();
+    Undo();
+    EXPECT_EQ(Describe(Talon()), "9s Ts Js 6s 7s 8s");
+}
+
+TEST_F(MovesTest, NoAutomaticMoveComesBetweenAMoveAndTheCardThatItUncovers) {
+    Resume({.columns = {"-2c 7h", "8s", "Ad"}});
+    const Card& ace = CardNamed("Ad");
+    CardNamed("7h").MoveTo(Column(1), {}, MoveTypes::NORMAL, [&ace] { TouchManager::Instance()->SynthesizeTap(ace); });
+    Settle();
+    Undo();
+    EXPECT_EQ(Describe(Column(0)), "-2c 7h");
 }
 
 TEST_F(MovesTest, UndoingAnUncountedMoveDoesNotFailALimitedLevel) {
