@@ -74,6 +74,7 @@ TEST_P(EachBoosterTest, IsUsed) {
     EXPECT_EQ(Remaining(), 1);
     EXPECT_EQ(ButtonOf(GetParam()).remainText->Text(), "1");
     EXPECT_EQ(Reported("booster_used").at(0).at("rv_placement"), name);
+    EXPECT_TRUE(Reported("booster_used").at(0).at("level_number").is_string());
 }
 
 TEST_P(EachBoosterTest, IsBoughtWithGold) {

@@ -265,7 +265,7 @@ void BoosterButton::GrantOne() {
 
 void BoosterButton::Report(std::string_view eventName) const {
     AnalyticsManager::LogEvent(eventName, {{Keys::rv_placement, NameOf(boosterType)},
-                                           {Keys::level_number, std::int64_t{FBUtils::GetClassicLevel()}}});
+                                           {Keys::level_number, std::to_string(FBUtils::GetClassicLevel())}});
 }
 
 }  // namespace frellow
