@@ -175,6 +175,7 @@ TEST_F(ProductsTest, ASlowStoreSellsOnceAndAFailingOneNothing) {
     Run(2);
     EXPECT_EQ(Held(Gold), 1000);
     EXPECT_EQ(CountReported("buy_iap_pack_gold_bundle"), 1);
+    EXPECT_EQ(CountAttributed("general_IAP"), 1);
 }
 
 TEST_F(ProductsTest, RemovingAdsTakesItsRowsOutOfTheShop) {

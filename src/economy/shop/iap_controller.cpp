@@ -16,6 +16,7 @@
 #include "services/ads/app_lovin_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/popup_analytics_service.h"
+#include "services/attribution/adjust_manager.h"
 #include "services/attribution/tracking_manager.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/top_canvas.h"
@@ -141,6 +142,7 @@ Task<> IAPController::Purchase(std::string productId, std::function<void(bool)> 
     if (product) {
         SaveController::Instance()->Save();
         Prefs::Save();
+        AdjustManager::LogPurchase(productId, TrackingManager::GetAdjustToken(Keys::general_IAP));
     }
 }
 
