@@ -46,7 +46,8 @@ class SampleResult final : public BasePopup {
 
         Node& buttons = Kit::AddRow(body, "Buttons");
         Kit::AddButton(buttons, "Ad", Words("Claim x3"), {Gloss::Blue, "icons/ad_white", Metrics::kHalfButton});
-        Kit::AddButton(buttons, "Ticket", Words("Claim x3"), {Gloss::Purple, "icons/ticket", Metrics::kHalfButton});
+        Kit::AddButton(buttons, "Ticket", Words("Claim x3"),
+                       {Gloss::Purple, "icons/ticket_white", Metrics::kHalfButton});
         Kit::AddTextButton(body, "Next", Words("I want only 40 coins")).clicked.Connect(*this, &BasePopup::Hide);
     }
 };
@@ -86,7 +87,7 @@ class KitGallery final : public BasePopup {
         AddIconButtons(Kit::AddRow(Kit::AddSpace(list, "Bar", {1000, 230}), "Icons", 60).SetOffset({0, 14}));
         AddOffer(list, "free_gold", "Free gold", "x100");
         Kit::AddTag(AddOffer(list, "hint_bundle", "Hint bundle", "10 hints"), Words("+20%"));
-        AddOffer(list, "no_ads_forever", "No ads", "For ever, with a bonus");
+        AddOffer(list, "no_ads_forever", "No ads", "Forever, with a bonus");
         AddOffer(list, "gold_bundle", "Pile of gold", "1,000 gold");
     }
 

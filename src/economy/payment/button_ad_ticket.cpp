@@ -55,7 +55,7 @@ void ButtonAdTicket::LeadToShop() const {
 ButtonAdTicket& AddTicketButton(Node& parent, std::string name, Phrase text, Vec2 size) {
     const bool hasText = static_cast<bool>(text);
     Button& button =
-        Kit::AddButton(parent, std::move(name), std::move(text), {Kit::Gloss::Purple, "icons/ticket", size});
+        Kit::AddButton(parent, std::move(name), std::move(text), {Kit::Gloss::Purple, "icons/ticket_white", size});
     Kit::LabelOf(button).GetNode().SetActive(hasText);
     return button.GetNode().Add<ButtonAdTicket>();
 }

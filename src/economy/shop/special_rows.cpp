@@ -14,18 +14,20 @@ namespace frellow {
 
 void ShopRowItemNoAds::Build() {
     constexpr int kBonusPlaces = 4;
-    constexpr float kLift = 26;
+    constexpr float kLift = 44;
+    constexpr float kExtraHeight = 56;
     ShopRowItemUi::Build();
+    GetNode().SetSize(kShopRowSize + Vec2(0, kExtraHeight));
 
     Node& name = nameText_->GetNode();
     name.SetOffset(name.Offset() + Vec2(0, kLift));
-    descriptionText_->GetNode().Place({name.Offset().x, 18}, {name.Size().x, 44});
+    descriptionText_->GetNode().Place({name.Offset().x, 32}, {name.Size().x, 44});
 
-    Node& bonus = Kit::AddRow(GetNode(), "Bonus", 22).SetPivot(Anchor::kLeft).SetOffset({name.Offset().x, -46});
+    Node& bonus = Kit::AddRow(GetNode(), "Bonus", 30).SetPivot(Anchor::kLeft).SetOffset({name.Offset().x, -48});
     for (int place = 0; place < kBonusPlaces; ++place) {
         RewardItemUi& view = bonus.Spawn<RewardItemUi>("Item", 84.0f);
-        view.quantityText->SetStyle(Styles::Outlined(28, Palette::kInk));
-        view.quantityText->GetNode().SetSize({100, 40});
+        view.quantityText->SetStyle(Styles::Outlined(34, Palette::kInk));
+        view.quantityText->GetNode().SetSize({112, 48});
         rewardsUi_.emplace_back(view);
     }
 }

@@ -19,9 +19,9 @@ void TravelCoinText::Build() {
 
     const TextStyle style = Styles::kLightBody.Sized(38).Aligned(Anchor::kLeft).With(&TextStyle::lineSpacing, 0.95f);
     textDescription = Kit::AddLabel(banner, "Description", {}, style);
-    textDescription->GetNode().Stretch({kMargin, kHeadHeight + 4, kConditionRoom, 10});
+    textDescription->GetNode().Stretch({kMargin, kHeadHeight + 4, kConditionRoom, 14});
     textDescriptionCenter = Kit::AddLabel(banner, "WideDescription", {}, style);
-    textDescriptionCenter->GetNode().Stretch({kMargin, kHeadHeight + 4, kMargin, 10});
+    textDescriptionCenter->GetNode().Stretch({kMargin, kHeadHeight + 4, kMargin, 14});
 
     conditionGroup = banner.Spawn<Image>("Condition", "ui/rounded_24", Palette::kCream).GetNode();
     conditionGroup->Place({-16 - kConditionSize.x / 2, 0}, kConditionSize, Anchor::kRight);

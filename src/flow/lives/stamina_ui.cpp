@@ -29,6 +29,14 @@ void StaminaUi::Build() {
     counter.button.clicked.Connect(*this, &StaminaUi::OnClickAddButton);
     timeText = Kit::AddLabel(GetNode(), "Time", {}, Styles::kCaption);
     timeText->GetNode().Place({10, 2}, {200, 44}, Anchor::kBottom);
+    if (offersRefill_) return;
+
+    // One that only shows stands on a cream panel, and has no plus to leave room for.
+    counter.node.Find("Pill")->Get<Image>()->color = Palette::kSand;
+    currentText->SetStyle(Styles::kHeading.Sized(46));
+    currentText->GetNode().Stretch({.left = 84, .right = 24});
+    timeText->SetStyle(Styles::kDetail.Aligned(Anchor::kLeft));
+    timeText->GetNode().SetPivot(Anchor::kLeft).Place({14, 0}, {200, 50}, Anchor::kRight);
 }
 
 void StaminaUi::OnFirstFrame() {

@@ -74,7 +74,7 @@ void PopupWin::BuildBonus(Node& body) {
     rouletteHandler = Kit::AddSpace(body, "Bonus", {kWidth, 400}).Spawn<RouletteHandler>("Roulette");
     rouletteHandler->onValueChange = [this](int value) { OnRouletteValueChange(value); };
     const Kit::Reward total = Kit::AddPrize(rouletteHandler->GetNode().SetActive(false), "icons/gold", {}, 62);
-    total.node.Place({250, 60}, {}, Anchor::kBottom);
+    total.node.Place({268, 34}, {}, Anchor::kBottom);
     rouletteMultiCoinText = total.amount;
 
     buttonGroup = Kit::AddSpace(body, "Choices", {kWidth, 270}).AddChild("Buttons").Stretch();

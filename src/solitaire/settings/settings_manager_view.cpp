@@ -36,7 +36,8 @@ Toggle& AddCheckBoxTo(const VolumeSlider& volume, const std::string& name) {
 void SettingsManager::BuildPages() {
     pagesCanvas = GetNode().AddChild("Settings pages").SetActive(false);
     pagesCanvas->Add<Canvas>(CanvasOrder::kPrompts);
-    Kit::AddBackdrop(*pagesCanvas);
+    // Opaque, as the popup that leads here stays open underneath.
+    Kit::AddBackdrop(*pagesCanvas, Palette::kBackdrop.WithAlpha(1));
 
     const Kit::Frame main = Kit::AddPanel(*pagesCanvas, "table_settings");
     mainSettingsPage = main.body;

@@ -19,6 +19,7 @@
 #include "economy/shop/popup_shop.h"
 #include "economy/skins/popup_unlock_new_ace_card.h"
 #include "economy/skins/popup_unlock_skin.h"
+#include "engine/core/strings.h"
 #include "flow/home/popup_main_menu.h"
 #include "flow/rating/popup_rating.h"
 #include "foundation/locale/localization_helper.h"
@@ -27,10 +28,11 @@
 #include "services/notices/popup_ad_notify.h"
 #include "solitaire/boosters/pull_card_controller.h"
 #include "solitaire/boosters/shuffle_card_manager.h"
+#include "solitaire/celebration/win_anim.h"
 #include "solitaire/hints/hint_notify.h"
+#include "solitaire/looks/skin_manager.h"
 #include "solitaire/saves/save_manager.h"
 #include "tests/offers/game/support/offers_test.h"
-#include "tests/solitaire/support/boards.h"
 #include "tests/solitaire/support/player/table_player.h"
 #include "ui/common/popup_check_internet.h"
 #include "ui/popups/popup_loading.h"
@@ -43,11 +45,16 @@ namespace {
 using LocalizationHelper::Get;
 
 constexpr double kSettleSeconds = 0.8;
+constexpr double kBannerEntranceSeconds = 4;
+constexpr double kCelebrationSeconds = 3;
 constexpr int kLevel = 14;
-constexpr char kCoinGoal[] = R"("moveLimit": 60, "coinPlacements": [{"column": 4, "position": [1]},
+constexpr char kCoinGoal[] = R"("moveLimit": 99, "coinPlacements": [{"column": 4, "position": [1]},
                                                                     {"column": 6, "position": [2, 4]}])";
 constexpr char kAceSets[] = R"("progressReward": [{"level": 5, "cardTypeAsString": "Cat"},
     {"level": 14, "cardTypeAsString": "Dragon"}, {"level": 20, "cardTypeAsString": "Candy"}])";
+
+const Solitaire::Board kDeadEnd{.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"};
+const Solitaire::Board kNearlyWon{.columns = {"Ks Qh Js", "Kh Qs Jh"}, .foundations = "Th Kd Kc Ts"};
 
 TopCanvas& Popups() {
     return *TopCanvas::Instance();
@@ -153,20 +160,20 @@ ScreenWalk::Stops ScreenWalk::NoticeStops() {
 }
 
 ScreenWalk::Stops ScreenWalk::TableStops() {
-    const auto deal = [this](EndGameMode type, std::string_view params) {
-        return [=, this] { DealLevel(kLevel, type, params); };
+    const auto deal = [this](int tableTop, EndGameMode type, std::string_view params) {
+        return [=, this] { DealLevel(kLevel, type, params, tableTop); };
     };
     constexpr EndGameMode kCards = EndGameMode::MoveCardToTarget;
     return {
         {"goal_of_a_rank", "Restart",
-         deal(kCards, R"("cards": {"cardSuit": 4, "cardValue": 12, "count": 3}, "targetZone": 0, "moveLimit": 45)")},
+         deal(1, kCards, R"("cards": {"cardSuit": 4, "cardValue": 12, "count": 3}, "targetZone": 0, "moveLimit": 45)")},
         {"goal_of_a_suit", "Restart",
-         deal(kCards, R"("cards": {"cardSuit": 1, "count": 10}, "targetZone": 1, "timeLimit": 240)")},
-        {"goal_of_all_cards", "Restart", deal(EndGameMode::Basic, R"("moveLimit": 140)")},
-        {"goal_of_coins", "Restart", deal(EndGameMode::TravelCoin, kCoinGoal)},
+         deal(2, kCards, R"("cards": {"cardSuit": 1, "count": 10}, "targetZone": 1, "timeLimit": 240)")},
+        {"goal_of_all_cards", "Restart", deal(3, EndGameMode::Basic, R"("moveLimit": 140)")},
+        {"goal_of_coins", "Restart", deal(4, EndGameMode::TravelCoin, kCoinGoal)},
         {"table_in_play", "Restart",
          [this] {
-             DealLevel(kLevel, EndGameMode::Basic, "");
+             DealLevel(kLevel, EndGameMode::Basic, R"("moveLimit": 140)");
              PlayHalfOfTheDeal();
          }},
         {"table_settings", "PopupSettings", By({"Settings"})},
@@ -180,14 +187,14 @@ ScreenWalk::Stops ScreenWalk::TableStops() {
 ScreenWalk::Stops ScreenWalk::BoosterStops() {
     const auto stuck = [](BoosterType booster) { return [=] { PopupTutorialStuck::OfTable().Show(booster, {}); }; };
     return {
-        {"hint_lesson", "Hint", [this] { DealLevel(2, EndGameMode::Basic, ""); }},
-        {"shuffle_lesson", "Shuffle", [this] { DealLevel(3, EndGameMode::Basic, ""); }},
+        {"hint_lesson", "Hint", [this] { DealLevel(2, EndGameMode::Basic, "", 5); }},
+        {"shuffle_lesson", "Shuffle", [this] { DealLevel(3, EndGameMode::Basic, "", 6); }},
         {"free_gold", "FreeGold",
          [this] {
              Reinstall();
              SetLevel(kLevel, EndGameMode::Basic, "");
              SetRemote(R"("free_hints": 0, "free_shuffle": 0, "hint_cost": 5000, "freeGoldGameplayConfig":
-                          {"goldNumber": 100, "levelInterval": 1, "levelStart": 1, "timeFromStart": 2})");
+                          {"goldNumber": 100, "levelInterval": 1, "levelStart": 1, "timeFromStart": 6})");
              LaunchToMap();
              ClearPopups();
              StartLevel();
@@ -211,13 +218,6 @@ ScreenWalk::Stops ScreenWalk::BoosterStops() {
 }
 
 ScreenWalk::Stops ScreenWalk::FailStops() {
-    const auto resume = [this](const Solitaire::Board& board) {
-        return [=, this] {
-            OpenMapAt(kLevel);
-            Solitaire::SaveManager::Store(board.Saved());
-            StartLevel();
-        };
-    };
     return {
         {"restart", "PopupWarningExit",
          [this] {
@@ -230,23 +230,36 @@ ScreenWalk::Stops ScreenWalk::FailStops() {
              Run(kSettleSeconds);
              DrawCard();
          }},
-        {"out_of_time", "PopupOutOf", [this] { DealLevel(kLevel, EndGameMode::Basic, R"("timeLimit": 3)"); }},
+        {"out_of_time", "PopupOutOf", [this] { DealLevel(kLevel, EndGameMode::Basic, R"("timeLimit": 8)"); }},
         {"end_game", "PopupEndGame", By({"GiveUp"})},
-        {"dead_end", "PopupEndGame", resume({.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"})},
-        {"finish", "AutoWin", resume({.columns = {"Ks Qh Js", "Kh Qs Jh"}, .foundations = "Th Kd Kc Ts"})},
+        {"dead_end", "PopupEndGame", [this] { Resume(kDeadEnd); }},
+        {"finish", "AutoWin", [this] { Resume(kNearlyWon); }},
     };
 }
 
 ScreenWalk::Stops ScreenWalk::WinStops() {
-    return {
-        {"celebration", "",
-         [this] {
-             Press("AutoWin");
-             WaitForText("tap_to_skip", 3);
-         }},
-        {"win", "NoThanks", [] {}},
-        {"new_aces", "Skip", By({"NoThanks"})},
-    };
+    using Solitaire::WinAnim;
+    Stops stops;
+    for (const WinAnim shape : ValuesOf<WinAnim>()) {
+        if (shape == WinAnim::Plane) continue;
+        stops.push_back({"celebration_" + Strings::ToLower(NameOf(shape)), "", [this, shape] {
+                             Resume(kNearlyWon);
+                             RunLocal<Solitaire::WinAnimPool>().randomWinAnim = {shape};
+                             PressWhenReady("AutoWin");
+                             WaitForText("tap_to_skip", kCelebrationSeconds);
+                         }});
+    }
+    stops.insert(stops.end(), {
+                                  {"celebration_plane", "",
+                                   [this] {
+                                       DealLevel(kLevel, EndGameMode::TravelCoin, kCoinGoal);
+                                       ASSERT_TRUE(Solitaire::TablePlayer([this] { Frames(); }).Win());
+                                       WaitForText("tap_to_skip", kCelebrationSeconds);
+                                   }},
+                                  {"win", "NoThanks", [] {}},
+                                  {"new_aces", "Skip", By({"NoThanks"})},
+                              });
+    return stops;
 }
 
 ScreenWalk::Stops ScreenWalk::PartnerStops() {
@@ -271,7 +284,9 @@ ScreenWalk::Stops ScreenWalk::PartnerStops() {
              WinLevel();
          }},
         {"partner_reward", "PopupMistplayInfo", By({"Continue"})},
-        {"partner_offer", "OfferCta", By({"Close", "NoThanks"})},
+        {"partner_milestone", "Install", By({"Claim"})},
+        {"partner_offer", "OfferCta", By({"Close", "Close", "NoThanks"})},
+        {"offer_rail", "VybsWidget", By({"Close"})},
         {"picture_message", "Ok",
          [this] {
              Reinstall("showcase");
@@ -298,14 +313,23 @@ void ScreenWalk::OpenMapAt(int level) {
     LaunchToMap();
 }
 
-void ScreenWalk::DealLevel(int level, EndGameMode type, std::string_view params) {
+void ScreenWalk::DealLevel(int level, EndGameMode type, std::string_view params, int tableTop) {
     Reinstall();
     SetLevel(level, type, params);
     LaunchToTitle();
+    std::vector<Solitaire::BackgroundData>& tableTops = Solitaire::SkinManager::Instance()->backgroundDatas;
+    tableTops = {tableTops.at(tableTop)};
     ClearPopups();
     Press("Play");
     Run(kSettleSeconds);
     ClearPopups();
+    StartLevel();
+    Run(kBannerEntranceSeconds);
+}
+
+void ScreenWalk::Resume(const Solitaire::Board& board) {
+    OpenMapAt(kLevel);
+    Solitaire::SaveManager::Store(board.Saved());
     StartLevel();
 }
 

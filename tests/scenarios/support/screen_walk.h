@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/scenarios/support/game_test.h"
+#include "tests/solitaire/support/boards.h"
 
 namespace frellow {
 
@@ -17,7 +19,7 @@ protected:
 
 private:
     struct Stop {
-        std::string_view name;
+        std::string name;
 
         /// What the screen must hold: a popup's class or a button's name. Empty where it has neither.
         std::string_view sign;
@@ -40,9 +42,10 @@ private:
     /// Quits, and forgets the player, all but the language. The name is that of a services file.
     void Reinstall(std::string_view servicesName = "default");
 
-    /// Reinstalls, and goes on to the map or the deal of a player who has come this far.
+    /// These three reinstall, and go on to the map or the table of a player who has come this far.
     void OpenMapAt(int level);
-    void DealLevel(int level, EndGameMode type, std::string_view params);
+    void DealLevel(int level, EndGameMode type, std::string_view params, int tableTop = 0);
+    void Resume(const Solitaire::Board& board);
     void PlayHalfOfTheDeal();
     void WaitForText(std::string_view key, double secondsMore);
 
