@@ -37,7 +37,7 @@ void SettingsManager::BuildPages() {
     pagesCanvas = GetNode().AddChild("Settings pages").SetActive(false);
     pagesCanvas->Add<Canvas>(CanvasOrder::kPrompts);
     // Opaque, as the popup that leads here stays open underneath.
-    Kit::AddBackdrop(*pagesCanvas, Palette::kBackdrop.WithAlpha(1));
+    Kit::AddBackdrop(*pagesCanvas, Palette::kNight);
 
     const Kit::Frame main = Kit::AddPanel(*pagesCanvas, "table_settings");
     mainSettingsPage = main.body;

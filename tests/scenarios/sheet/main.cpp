@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,34 +52,29 @@ private:
         Sprite sprite;
     };
 
-    void Assemble() override {
-        ScreenWalk::Assemble();
-        // The trails of a celebration gather only where there is a renderer.
-        Renderer::Require();
-    }
-
     void TestBody() override {
         if (!request_.picturesFolder.empty()) std::filesystem::create_directories(request_.picturesFolder);
         Walk([this](std::string_view stop) { Photograph(std::string(stop)); });
-        if (!request_.stops.empty()) KeepRequested();
+        if (!request_.stops.empty()) OrderAsRequested();
         if (HasFatalFailure()) return;
         LayOut();
         Shot(request_.sheet);
     }
 
     void Photograph(const std::string& stop) {
+        if (!request_.stops.empty() && std::ranges::count(request_.stops, stop) == 0) return;
         pictures_.push_back({stop, Sprite::Of(Texture::FromBitmap(Renderer::Require().Screenshot()))});
         if (!request_.picturesFolder.empty()) Shot(request_.picturesFolder / (stop + ".png"));
     }
 
-    void KeepRequested() {
-        std::vector<Picture> kept;
+    void OrderAsRequested() {
+        std::vector<Picture> ordered;
         for (const std::string& stop : request_.stops) {
             const auto picture = std::ranges::find(pictures_, stop, &Picture::stop);
             ASSERT_NE(picture, pictures_.end()) << "The walk has no stop named " << stop;
-            kept.push_back(*picture);
+            ordered.push_back(*picture);
         }
-        pictures_ = std::move(kept);
+        pictures_ = std::move(ordered);
     }
 
     /// Makes the screen as large as the sheet, and covers the game with it.

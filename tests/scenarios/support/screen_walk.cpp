@@ -53,6 +53,10 @@ constexpr char kCoinGoal[] = R"("moveLimit": 99, "coinPlacements": [{"column": 4
 constexpr char kAceSets[] = R"("progressReward": [{"level": 5, "cardTypeAsString": "Cat"},
     {"level": 14, "cardTypeAsString": "Dragon"}, {"level": 20, "cardTypeAsString": "Candy"}])";
 
+constexpr char kTextMessage[] = R"({"messaging": {"messages": [{"trigger": "enter_home_screen", "message": {
+    "Type": "Modal", "Title": "Tips from the table", "Body": "Free the longest face-down column first.",
+    "ButtonText": "OK", "CustomData__OkAction": "Dismiss"}}]}})";
+
 const Solitaire::Board kDeadEnd{.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"};
 const Solitaire::Board kNearlyWon{.columns = {"Ks Qh Js", "Kh Qs Jh"}, .foundations = "Th Kd Kc Ts"};
 
@@ -293,7 +297,12 @@ ScreenWalk::Stops ScreenWalk::PartnerStops() {
              SetRemote(R"("enableAppOpenAd": false, "enableHalloweenBundle": 0, "firstShowNoAd24hDay": 9)");
              Launch();
          }},
-        {"text_message", "Ok", [this] { Relaunch(); }},
+        {"text_message", "Ok",
+         [this] {
+             Reinstall();
+             PatchServices(kTextMessage);
+             Launch();
+         }},
     };
 }
 
@@ -341,7 +350,8 @@ void ScreenWalk::PlayHalfOfTheDeal() {
 
 void ScreenWalk::WaitForText(std::string_view key, double secondsMore) {
     ASSERT_TRUE(RunUntil([&] { return Shows(Get(key)); }));
-    Run(secondsMore);
+    // Unlike Run, this draws the trails of the bouncing cards.
+    Do(fmt::format("wait {}", secondsMore));
 }
 
 void ScreenWalk::ClearPopups() {
