@@ -47,6 +47,7 @@ using LocalizationHelper::Get;
 constexpr double kSettleSeconds = 0.8;
 constexpr double kBannerEntranceSeconds = 4;
 constexpr double kCelebrationSeconds = 3;
+constexpr double kWinPopupSeconds = 6;
 constexpr int kLevel = 14;
 constexpr char kCoinGoal[] = R"("moveLimit": 99, "coinPlacements": [{"column": 4, "position": [1]},
                                                                     {"column": 6, "position": [2, 4]}])";
@@ -260,7 +261,7 @@ ScreenWalk::Stops ScreenWalk::WinStops() {
                                        ASSERT_TRUE(Solitaire::TablePlayer([this] { Frames(); }).Win());
                                        WaitForText("tap_to_skip", kCelebrationSeconds);
                                    }},
-                                  {"win", "NoThanks", [] {}},
+                                  {"win", "NoThanks", [this] { WaitForText("level_complete", kWinPopupSeconds); }},
                                   {"new_aces", "Skip", By({"NoThanks"})},
                               });
     return stops;
