@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/files/files.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/rendering/renderer.h"
 #include "flow/win/roulette.h"
 #include "foundation/config/game_config_controller.h"
 #include "solitaire/saves/save_manager.h"
@@ -109,7 +110,7 @@ TEST_F(WinTest, TheRatingPromptLeadsAHappyPlayerToTheStore) {
 
 TEST_F(WinTest, ShareSavesAPictureOfTheWonTable) {
     Launch();
-    Shot(folder.Path() / "wakes_the_renderer.png");
+    Renderer::RequireForCaptures();
     SetShortLevel(3);
     WaitFor("PopupMainMenu");
     Press("Play");

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/files/files.h"
+#include "engine/rendering/renderer.h"
 
 namespace frellow {
 namespace {
@@ -17,6 +18,7 @@ void Play(const Options& options) {
     const std::string clock = exists(clockFile, unreadable) ? Files::Read(clockFile).value_or("") : "";
 
     GameRun game = GameRun::OnVirtualTime(options, Strings::ParseInt64(clock).value_or(EngineSettings().virtualStart));
+    Renderer::RequireForCaptures();
     Playtest(game.GetEngine()).Serve(std::cin, std::cout);
     Files::Replace(clockFile, std::to_string(Time::UnixMilliseconds()));
 }

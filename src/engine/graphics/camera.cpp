@@ -58,7 +58,7 @@ Vec3 Camera::ScreenToWorld(Vec2 point, float z) const {
 
 std::shared_ptr<Texture> Camera::Capture(glm::ivec2 size) const {
     std::shared_ptr<Texture> picture = Texture::RenderTarget(size);
-    if (Renderer* renderer = Renderer::Current()) renderer->DrawInto(*picture, *this, true);
+    if (Renderer* renderer = Renderer::ForCapture()) renderer->DrawInto(*picture, *this, true);
     return picture;
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 struct CurrentRenderer {
     Ref<Renderer> renderer;
+    bool isRequiredForCaptures = false;
 };
 
 /// A renderer on a window that no display shows.
@@ -128,6 +129,14 @@ Renderer* Renderer::Current() {
 Renderer& Renderer::Require() {
     if (!Current()) RunLocal<Offscreen>();
     return *RunLocal<CurrentRenderer>().renderer;
+}
+
+void Renderer::RequireForCaptures() {
+    RunLocal<CurrentRenderer>().isRequiredForCaptures = true;
+}
+
+Renderer* Renderer::ForCapture() {
+    return RunLocal<CurrentRenderer>().isRequiredForCaptures ? &Require() : Current();
 }
 
 Renderer::Renderer(SDL_Window& window) : device_(std::make_unique<Device>(window)) {

@@ -21,6 +21,12 @@ public:
     /// The current one, or else a new one without a display that lasts for the run. Throws when none can be made.
     static Renderer& Require();
 
+    /// From now on a camera's capture requires a renderer. Until then it stays blank in a run that has none.
+    static void RequireForCaptures();
+
+    /// The one that draws a capture, or null.
+    static Renderer* ForCapture();
+
     /// The window must outlive it. Throws when nothing can draw there.
     explicit Renderer(SDL_Window& window);
     ~Renderer() override;
