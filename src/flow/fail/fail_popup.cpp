@@ -33,6 +33,15 @@ void FailPopup::RequestRevive(PriceInfo::Currency currency, std::string_view pla
     payButtons_->Unlock();
 }
 
+void FailPopup::ReviveDeal(PriceInfo::Currency currency, std::string_view placement, ReviveAction onRevive) {
+    TrackPopupInteraction(PopupAction::kClicked);
+    RequestRevive(currency, placement, [this, currency, onRevive = std::move(onRevive)] {
+        if (onRevive) onRevive(currency);
+        TrackPopupInteraction(PopupAction::kClaimed);
+        Hide();
+    });
+}
+
 void FailPopup::LoseLife() {
     namespace Key = GameConstant::TrackingKey;
     if (payButtons_->IsLocked()) return;

@@ -19,6 +19,9 @@ protected:
     virtual void OnRevive(PriceInfo::Currency currency) = 0;
     /// Asks for the ad or spends the ticket; a player without one is led to the shop.
     void RequestRevive(PriceInfo::Currency currency, std::string_view placement, Action onReward);
+    /// The same for a revive that lets the deal go on: it is reported, runs `onRevive` if there is one, and hides this.
+    void ReviveDeal(PriceInfo::Currency currency, std::string_view placement, ReviveAction onRevive);
+
     /// Takes a life and replays the level. With none left, that waits for a refill.
     void LoseLife();
 

@@ -16,12 +16,7 @@ void PopupEndGame::Show(ReviveAction onReceiveMore, FailType type, const std::st
 }
 
 void PopupEndGame::OnRevive(PriceInfo::Currency currency) {
-    TrackPopupInteraction(PopupAction::kClicked);
-    RequestRevive(currency, "PopupEndGame", [this, currency] {
-        if (onReceiveMoreCb) onReceiveMoreCb(currency);
-        TrackPopupInteraction(PopupAction::kClaimed);
-        Hide();
-    });
+    ReviveDeal(currency, "PopupEndGame", onReceiveMoreCb);
 }
 
 void PopupEndGame::GiveUp() {

@@ -17,12 +17,7 @@ void PopupOutOf::Show(ReviveAction onReceiveMore, FailType type, const std::stri
 }
 
 void PopupOutOf::OnRevive(PriceInfo::Currency currency) {
-    TrackPopupInteraction(PopupAction::kClicked);
-    RequestRevive(currency, titleText->Text(), [this, currency] {
-        if (onReceiveMoreCb) onReceiveMoreCb(currency);
-        TrackPopupInteraction(PopupAction::kClaimed);
-        Hide();
-    });
+    ReviveDeal(currency, titleText->Text(), onReceiveMoreCb);
 }
 
 void PopupOutOf::EndGame() {
