@@ -99,6 +99,13 @@ protected:
     }
 };
 
+TEST_F(PartnerOffers, TheShowcaseServesEveryRemoteKey) {
+    Launch();
+    Run(30);
+    EXPECT_GT(Logged("fetchCompleted=true (applied=True)"), 0);
+    EXPECT_EQ(Logged("Cannot get"), 0);
+}
+
 TEST_F(PartnerOffers, AWinLeadsToAnOfferAndItsRewardComesOnce) {
     OpenMap();
     WinAndMeetAnOffer();
