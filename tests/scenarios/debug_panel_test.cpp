@@ -8,9 +8,12 @@
 #include "foundation/config/game_config_controller.h"
 #include "foundation/core/date_time_helper.h"
 #include "foundation/core/fb_utils.h"
+#include "offers/library/flow/offer_source_state_store.h"
+#include "platform/build_info.h"
 #include "services/ads/ad_helper.h"
 #include "solitaire/cards/card.h"
 #include "solitaire/settings/stats_manager.h"
+#include "tests/offers/game/support/offers_test.h"
 #include "tests/scenarios/support/debug_test.h"
 
 namespace frellow {
@@ -213,6 +216,47 @@ TEST_F(DebugPanelTest, RestartGameComesBackToAHomeScreenThatWorks) {
     StartLevel();
     EXPECT_TRUE(CanPress("BannerAd"));
     WinLevel();
+}
+
+TEST_F(DebugPanelTest, AQaBuildFiresEachPartnersRewardAndResetsTheOffers) {
+    namespace SourceState = Talvex::ExternalOffers::Flow::OfferSourceStateStore;
+    constexpr int kGoldOfAllThree = 1000 + 500 + 800;
+    const auto panelShows = [this](std::string_view option, std::string_view text) {
+        OpenPanel();
+        Reveal(option);
+        const bool isShown = RunUntil([&] { return Shows(text); });
+        Press("Close");
+        return isShown;
+    };
+    PatchServices(ShowcaseOffers());
+    LaunchToMap();
+    RunLocal<BuildInfo>().version = "9999.1";
+    const int gold = PlayerSave().gold;
+    for (const auto& [action, offer] :
+         {std::pair("FireVybsSignUpReward", "vybs.sign_up"), std::pair("FireFluentInstallReward", "fluent.install"),
+          std::pair("FireAlmediaLinkAccountReward", "almedia.link_account")}) {
+        Act(action);
+        EXPECT_TRUE(panelShows("ExternalOffersQaCallbackStatus", fmt::format("{}: HTTP 200, result=Success", offer)));
+    }
+
+    // The rewards come with the next fetch.
+    Act("RestartGame");
+    WaitFor("PopupMainMenu");
+    PressWhenReady("Play");
+    while (!Use<SandboxOffers>().ledger.Unclaimed("sandbox-device").empty() && !HasFailure()) {
+        PressWhenReady("Collect");
+        Run(1);
+    }
+    EXPECT_EQ(PlayerSave().gold, gold + kGoldOfAllThree);
+    EXPECT_TRUE(panelShows("ExternalOffersQaLocalState", "Vybs reward=1 | Fluent reward=1 | Almedia reward=1"));
+
+    SourceState::SetHasSeenPopup("fluent", true);
+    Act("ResetExternalOffersLocalState");
+    Kill();
+    LaunchToMap();
+    EXPECT_TRUE(panelShows("ExternalOffersQaLocalState", "Vybs reward=0 | Fluent reward=0 | Almedia reward=0"));
+    EXPECT_FALSE(SourceState::GetHasSeenPopup("fluent"));
+    EXPECT_EQ(PlayerSave().gold, gold + kGoldOfAllThree);
 }
 
 /// Whether the tester stands at the table.
