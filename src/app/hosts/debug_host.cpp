@@ -7,6 +7,7 @@
 namespace frellow {
 namespace {
 
+/// Lets the testers' tools start the game again.
 class GameDebugHost final : public DebugHost {
 public:
     void StartAgain() override { StartIn(kFirstScene); }

@@ -8,6 +8,7 @@
 namespace frellow {
 namespace {
 
+/// Answers the economy from the levels and the screens above it.
 class GameEconomyHost final : public EconomyHost {
 public:
     int CurrentLevel() const override { return LevelController::Instance()->currentLevel; }

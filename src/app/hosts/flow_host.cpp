@@ -7,6 +7,7 @@
 namespace frellow {
 namespace {
 
+/// Gives the screens the testers' hidden controls.
 class GameFlowHost final : public FlowHost {
 public:
     void AddTestControls(Place place, Node& parent) override { frellow::AddTestControls(place, parent); }

@@ -12,6 +12,7 @@
 namespace frellow {
 namespace {
 
+/// Answers the foundation from the services and the game above it.
 class GameFoundationHost final : public FoundationHost {
 public:
     bool IsCloudReady() const override { return FirebaseManager::IsFirebaseReady(); }

@@ -13,6 +13,7 @@
 namespace frellow {
 namespace {
 
+/// Tells the ads and analytics what the player owns and where they are in the game.
 class GameServicesHost final : public ServicesHost {
 public:
     bool AreAdsRemoved() const override { return NoAdsController::IsNoAds(); }

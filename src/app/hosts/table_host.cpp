@@ -37,6 +37,7 @@ GamePlayCanvas& LevelScreen() {
     return *GamePlayCanvas::Instance();
 }
 
+/// Joins the bare table to the levels, the economy and the services.
 class GameTableHost final : public TableHost {
 public:
     int CurrentLevel() override { return LevelController::Instance()->currentLevel; }

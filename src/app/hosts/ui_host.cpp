@@ -9,6 +9,7 @@
 namespace frellow {
 namespace {
 
+/// Joins the popups to the analytics and to the table that they cover.
 class GameUiHost final : public UiHost {
 public:
     std::string DefaultPopupName(const BasePopup& popup) override {

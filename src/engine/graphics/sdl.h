@@ -10,6 +10,7 @@
 /// Ownership of SDL's objects. Only for the engine's own source files.
 namespace frellow::Sdl {
 
+/// A deleter that calls the given function of SDL.
 template <auto Release>
 struct Releaser {
     void operator()(auto* object) const { Release(object); }

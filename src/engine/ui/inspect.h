@@ -10,11 +10,13 @@
 /// The interface as a player finds it, for tests and tools. Rectangles are in screen pixels.
 namespace frellow::Inspect {
 
+/// A button that the player can see.
 struct ButtonInfo {
     std::string name;
     Rect rect;
 };
 
+/// A text that the player can see.
 struct LabelInfo {
     /// Without its tags.
     std::string text;

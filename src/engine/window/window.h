@@ -8,6 +8,7 @@
 
 namespace frellow {
 
+/// What a window looks like when it opens.
 struct WindowSettings {
     std::string title;
 
