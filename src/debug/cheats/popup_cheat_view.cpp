@@ -5,7 +5,7 @@ namespace frellow {
 
 void PopupCheat::Build() {
     constexpr int kPinLength = 4;
-    constexpr Vec2 kCell{Metrics::kHalfButton.x, Metrics::kTapSize};
+    static constexpr Vec2 kCell{Metrics::kHalfButton.x, Metrics::kTapSize};
 
     const auto addButton = [this](Node& parent, std::string name, std::string text, Kit::Gloss gloss,
                                   void (PopupCheat::*action)()) {
