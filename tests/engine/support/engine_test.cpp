@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/inspect.h"
+#include "tests/engine/support/frame_stepper.h"
 
 namespace frellow {
 
@@ -55,7 +56,10 @@ void EngineTest::Relaunch() {
 }
 
 void EngineTest::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) engine->Step(kFrameSeconds);
+    for (int frame = 0; frame < count; ++frame) {
+        FrameStepper* stepper = TryUse<FrameStepper>();
+        stepper ? stepper->Step(*engine, kFrameSeconds) : engine->Step(kFrameSeconds);
+    }
 }
 
 void EngineTest::Run(double seconds) {

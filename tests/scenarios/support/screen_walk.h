@@ -17,6 +17,12 @@ protected:
     /// Calls `visit` with the name of each stop while that is on the screen. It ends at a stop that it cannot reach.
     void Walk(const std::function<void(std::string_view stop)>& visit);
 
+    /// These three reinstall, and go on to the map or the table of a player who has come this far.
+    void OpenMapAt(int level);
+    void DealLevel(int level, EndGameMode type, std::string_view params, int tableTop = 0);
+    void Resume(const Solitaire::Board& board);
+    void PlayHalfOfTheDeal();
+
 private:
     struct Stop {
         std::string name;
@@ -42,11 +48,6 @@ private:
     /// Quits, and forgets the player, all but the language. The name is that of a services file.
     void Reinstall(std::string_view servicesName = "default");
 
-    /// These three reinstall, and go on to the map or the table of a player who has come this far.
-    void OpenMapAt(int level);
-    void DealLevel(int level, EndGameMode type, std::string_view params, int tableTop = 0);
-    void Resume(const Solitaire::Board& board);
-    void PlayHalfOfTheDeal();
     void WaitForText(std::string_view key, double secondsMore);
 
     /// Hides whatever lies over the home screen or the table.

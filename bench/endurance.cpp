@@ -1,0 +1,73 @@
+// Memory over a long sitting. The peak is the whole process's, so this file's name makes it the first to run.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_game.h"
+#include "bench/first_frame.h"
+#include "bench/goals.h"
+#include "bench/meters.h"
+#include "engine/core/time.h"
+#include "tests/solitaire/support/player/table_player.h"
+
+namespace frellow {
+namespace {
+
+constexpr int kEarlyLevels = 20;
+constexpr int kLevels = 200;
+
+/// Wins level after level in one run, each by its first card on a foundation, and draws a frame of each second.
+class EnduranceBench final : public BenchGame {
+public:
+    void PlayLevels(benchmark::State& state) {
+        SetShortLevels();
+        LaunchToTitle();
+        double earlyPeak = 0;
+        double earlyHeap = 0;
+        for (int level = 1; auto _ : state) {
+            GoOnToNextDeal();
+            ASSERT_TRUE(Solitaire::TablePlayer([this] { Frames(); }).Win()) << "level " << level;
+            WaitFor("PopupWin");
+            if (level++ != kEarlyLevels) continue;
+            earlyPeak = Meters::PeakMemory();
+            earlyHeap = Meters::HeapInUse();
+        }
+
+        const double peak = Meters::PeakMemory();
+        const double bare = FirstFrame::Of("bare").peakMegabytes;
+        Goals::Record({.name = "Peak memory, over bare",
+                       .figure = peak - bare,
+                       .limit = 100,
+                       .unit = "MB",
+                       .detail = fmt::format("{:.0f} MB, bare {:.0f} MB", peak, bare)});
+        Goals::Record({.name = fmt::format("Peak memory, {} levels over {}", kLevels, kEarlyLevels),
+                       .figure = peak - earlyPeak,
+                       .unit = "MB",
+                       .detail = fmt::format("heap in use {:.1f} MB, then {:.1f} MB", earlyHeap, Meters::HeapInUse())});
+    }
+
+private:
+    void SetShortLevels() {
+        SetShortLevel(1);
+        nlohmann::json file = nlohmann::json::parse(services);
+        nlohmann::json& goals = file.at("remoteConfig").at("level_goal_config");
+        for (int level = 2; level <= kLevels; ++level) {
+            goals.push_back(nlohmann::json(goals.front()));
+            goals.back()["levelId"] = level;
+        }
+        services = file.dump();
+    }
+
+    void Frame() override {
+        constexpr int kFramesToDrawn = 60;
+        Step();
+        if (Time::Frame() % kFramesToDrawn == 0) Present();
+    }
+};
+
+void PlayLevels(benchmark::State& state) {
+    EnduranceBench().PlayLevels(state);
+}
+BENCHMARK(PlayLevels)->Iterations(kLevels);
+
+}  // namespace
+}  // namespace frellow
