@@ -49,8 +49,8 @@ TEST(ProgramsTest, AMissingAssetIsNamed) {
     fs::copy(Resources::DefaultFolder().parent_path() / "bin/playtest", copy.Path() / "bin");
     fs::copy(Resources::DefaultFolder(), copy.Path() / "assets",
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    fs::remove(copy.Path() / "assets/art/cards-0.png");
-    ExpectRefusal(fmt::format("{0}/bin/playtest --data {0}/data", copy.Path().string()), "cards-0.png");
+    fs::remove(copy.Path() / "assets/art/cards-0.pam");
+    ExpectRefusal(fmt::format("{0}/bin/playtest --data {0}/data", copy.Path().string()), "cards-0.pam");
 }
 
 TEST(ProgramsTest, TheSameSeedAndCommandsGiveTheSameLookAndPicture) {

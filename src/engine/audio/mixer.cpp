@@ -73,11 +73,13 @@ Mixer::Mixer() {
 
 Mixer::~Mixer() {
     Mix_HaltChannel(-1);
+    stream_.reset();
     sounds_.clear();
     Mix_CloseAudio();
 }
 
 std::optional<int> Mixer::Play(const std::string& resource, float volume, float pitch, bool loops) {
+    if (loops && pitch == 1 && Stream(resource, volume)) return kStream;
     Mix_Chunk* chunk = Load(resource, pitch);
     for (int channel = 0; chunk && channel < kChannels; ++channel) {
         if (held_[channel] || Mix_Playing(channel)) continue;
@@ -90,13 +92,27 @@ std::optional<int> Mixer::Play(const std::string& resource, float volume, float 
 }
 
 void Mixer::Adjust(int channel, float volume, bool paused) {
-    Mix_Volume(channel, Level(volume));
-    if (paused != (Mix_Paused(channel) != 0)) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    if (channel == kStream) {
+        Mix_VolumeMusic(Level(volume));
+        if (paused != (Mix_PausedMusic() != 0)) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    } else {
+        Mix_Volume(channel, Level(volume));
+        if (paused != (Mix_Paused(channel) != 0)) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
 }
 
 void Mixer::Release(int channel, bool cuts) {
+    if (channel == kStream) return stream_.reset();
     held_[channel] = false;
     if (cuts) Mix_HaltChannel(channel);
+}
+
+bool Mixer::Stream(const std::string& resource, float volume) {
+    if (stream_) return false;
+    stream_.reset(Mix_LoadMUS(Resources::PathOf(resource).c_str()));
+    Mix_VolumeMusic(Level(volume));
+    if (stream_ && Mix_PlayMusic(stream_.get(), -1) != 0) stream_.reset();
+    return stream_ != nullptr;
 }
 
 Mix_Chunk* Mixer::Load(const std::string& resource, float pitch) {

@@ -34,6 +34,9 @@ public:
 private:
     static constexpr int kChannels = 32;
 
+    /// One more channel, which reads its file as it plays. A loop takes it, so the music is never in memory.
+    static constexpr int kStream = kChannels;
+
     /// One file at one pitch, in the device's format.
     struct Sound {
         std::vector<Sint16> samples;
@@ -43,7 +46,11 @@ private:
     /// Null when the file cannot be played.
     Mix_Chunk* Load(const std::string& resource, float pitch);
 
+    /// False when the stream is taken, or cannot play the file.
+    bool Stream(const std::string& resource, float volume);
+
     std::optional<Sdl::Subsystem> audio_;
+    Sdl::Handle<Mix_Music, Mix_FreeMusic> stream_;
     std::map<std::pair<std::string, float>, Sound> sounds_;
     std::array<bool, kChannels> held_{};
 };

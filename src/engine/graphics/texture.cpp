@@ -1,7 +1,6 @@
 #include "engine/graphics/texture.h"
 
-#include "engine/files/files.h"
-#include "engine/files/resources.h"
+#include "engine/graphics/page_file.h"
 #include "engine/rendering/renderer.h"
 
 namespace frellow {
@@ -28,9 +27,9 @@ Bitmap Texture::ReadPixels() const {
         Renderer* renderer = Renderer::Current();
         return renderer ? renderer->Read(*this) : Bitmap::Clear(size_);
     }
-    std::optional<Bitmap> decoded = Bitmap::Decode(Resources::Read(resource_));
-    if (!decoded || decoded->size != size_) throw Files::Error("The asset " + resource_ + " is damaged.");
-    return std::move(*decoded);
+    Bitmap page = Bitmap::Clear(size_);
+    PageFile(resource_, size_).Read(page);
+    return page;
 }
 
 void Texture::Paste(const Bitmap& patch, glm::ivec2 topLeft) {

@@ -22,7 +22,9 @@ void Cover(std::vector<Rect>& areas, const Rect& rect) {
 }  // namespace
 
 bool DrawList::Batch::Overlaps(const Rect& rect) const {
-    return bounds.Overlaps(rect) && std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(rect); });
+    // Newest first, as a shape mostly lies on what was drawn just before it.
+    return bounds.Overlaps(rect) &&
+           std::any_of(areas.rbegin(), areas.rend(), [&](const Rect& area) { return area.Overlaps(rect); });
 }
 
 void DrawList::Clear() {
@@ -46,13 +48,21 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, std::span<const Vert
     Cover(batch.areas, bounds);
 }
 
+// A shape goes as far back as it can, which leaves the later batches free for what comes to lie on it.
 DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds) {
-    for (std::size_t i = count_; i-- > 0;) {
-        if (batches_[i].texture == texture) return batches_[i];
-        if (batches_[i].Overlaps(bounds)) break;
+    Batch* earliest = nullptr;
+    std::size_t place = count_;
+    for (; place > 0; --place) {
+        Batch& below = batches_[place - 1];
+        if (below.texture == texture) earliest = &below;
+        if (below.Overlaps(bounds)) break;
     }
+    if (earliest) return *earliest;
+
     if (count_ == batches_.size()) batches_.emplace_back();
-    Batch& batch = batches_[count_++];
+    const auto spare = batches_.begin() + count_++;
+    std::rotate(batches_.begin() + place, spare, spare + 1);
+    Batch& batch = batches_[place];
     batch.texture = texture;
     batch.bounds = bounds;
     return batch;

@@ -157,6 +157,10 @@ int Renderer::Present() {
     return static_cast<int>(presented_.Batches().size());
 }
 
+void Renderer::Preload(Texture& texture) {
+    device_->Textures().Get(texture);
+}
+
 void Renderer::ReloadTextures() {
     device_->Textures().Clear();
     Invalidate();

@@ -37,6 +37,9 @@ public:
     /// Makes the next Present draw in any case, as the window has lost its picture.
     void Invalidate() { isStale_ = true; }
 
+    /// Hands a texture to the graphics card now, so that the frame that first draws it need not.
+    void Preload(Texture& texture);
+
     /// Forgets every copy of a texture, as the graphics card has.
     void ReloadTextures();
 

@@ -3,17 +3,31 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/graphics/page_file.h"
 
 namespace frellow {
 namespace {
 
-constexpr std::size_t kResourceBudgetBytes = 56 << 20;
+constexpr std::size_t kResourceBudgetBytes = 44 << 20;
+constexpr int kStripRows = 64;
 
 void CopyPixels(const Bitmap& bitmap, const Rect& area, SDL_Texture* copy) {
     const glm::ivec2 corner = area.min;
     const glm::ivec2 size = area.Size();
     const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
     SDL_UpdateTexture(copy, &rect, bitmap.At(corner.x, corner.y), bitmap.Pitch());
+}
+
+/// A strip at a time, so that the page is never in memory twice.
+void CopyPage(const std::string& resource, glm::ivec2 size, SDL_Texture* copy) {
+    PageFile file(resource, size);
+    Bitmap strip;
+    for (int top = 0; top < size.y; top += kStripRows) {
+        const SDL_Rect rect{0, top, size.x, std::min(kStripRows, size.y - top)};
+        if (strip.size.y != rect.h) strip = Bitmap::Clear({rect.w, rect.h});
+        file.Read(strip);
+        SDL_UpdateTexture(copy, &rect, strip.pixels.data(), strip.Pitch());
+    }
 }
 
 }  // namespace
@@ -62,10 +76,9 @@ TextureCache::Copy TextureCache::Upload(Texture& texture) {
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
 
-    const Rect whole{{}, texture.size_};
     switch (texture.source_) {
-        case Texture::Source::Memory: CopyPixels(texture.bitmap_, whole, copy.get()); break;
-        case Texture::Source::Resource: CopyPixels(texture.ReadPixels(), whole, copy.get()); break;
+        case Texture::Source::Memory: CopyPixels(texture.bitmap_, {{}, texture.size_}, copy.get()); break;
+        case Texture::Source::Resource: CopyPage(texture.resource_, texture.size_, copy.get()); break;
         case Texture::Source::Camera: PrepareTarget(copy.get()); break;
     }
     texture.pasted_.reset();

@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include "engine/core/run_local.h"
+#include "engine/files/mapped_file.h"
 #include "engine/files/resources.h"
 #include "engine/graphics/sdl.h"
 
@@ -53,8 +54,9 @@ private:
 
 using Face = Sdl::Handle<TTF_Font, TTF_CloseFont>;
 
-Face OpenFace(const std::string& resource, int faceIndex) {
-    Face face(TTF_OpenFontIndex(Resources::PathOf(resource).c_str(), kMeasuringSize, faceIndex));
+Face OpenFace(const std::string& resource, std::string_view bytes, int faceIndex) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Face face(TTF_OpenFontIndexRW(stream, SDL_TRUE, kMeasuringSize, faceIndex));
     if (!face) Sdl::Fail("Cannot open the asset " + resource);
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
@@ -103,7 +105,14 @@ std::uint8_t Coverage::At(glm::ivec2 point) const {
 }
 
 /// The file is open twice: one face keeps its size for measuring, and one changes it for drawing.
+/// Both read it from memory, since FreeType goes back to it for every glyph.
 struct Font::Faces {
+    Faces(const std::string& resource, int faceIndex)
+        : file(Resources::PathOf(resource)),
+          measuring(OpenFace(resource, file.Bytes(), faceIndex)),
+          drawing(OpenFace(resource, file.Bytes(), faceIndex)) {}
+
+    MappedFile file;
     Face measuring;
     Face drawing;
 };
@@ -114,8 +123,7 @@ Font& Font::For(char32_t code, FontWeight weight, FontScript script) {
     return latin.Has(code) ? latin : library.Open(script == FontScript::Korean ? kKorean : kJapanese);
 }
 
-Font::Font(const std::string& resource, int faceIndex)
-    : faces_(new Faces{OpenFace(resource, faceIndex), OpenFace(resource, faceIndex)}) {}
+Font::Font(const std::string& resource, int faceIndex) : faces_(new Faces(resource, faceIndex)) {}
 
 Font::~Font() = default;
 

@@ -6,7 +6,7 @@ namespace frellow {
 namespace {
 
 constexpr int kPageSide = 1024;
-constexpr int kMostPages = 3;
+constexpr int kMostPages = 2;
 
 /// Small glyphs are drawn larger and averaged down, which lets them have any size and stand between pixels.
 int SamplesPerPixel(int sizeInSteps) {

@@ -1,11 +1,15 @@
 #include "flow/startup/loading_controller.h"
 
+#include <array>
+
 #include "economy/messages/fiam_popup_handler.h"
 #include "economy/no_ads/no_ads_controller.h"
 #include "economy/rewards/cron_jobs_controller.h"
 #include "engine/application.h"
 #include "engine/async/waits.h"
 #include "engine/files/prefs.h"
+#include "engine/graphics/sprite.h"
+#include "engine/rendering/renderer.h"
 #include "flow/home/popup_main_menu.h"
 #include "flow/levels/level_controller.h"
 #include "foundation/audio/sound_controller.h"
@@ -38,6 +42,20 @@ constexpr float kAppOpenAdSeconds = 1;
 /// The last wait: for the native ad to be seen, or after a slow start for it to arrive.
 constexpr float kNativeAdSeenSeconds = 0.5f;
 constexpr float kNativeAdLateSeconds = 2;
+
+/// A sprite from each atlas that the map, the table and the popups over them draw from.
+constexpr std::array kPreloadedSprites{"icons/gold",       "map/road",       "backgrounds/meadow",
+                                       "table/slot_ace",   "cards/A_spades", "cards_large/A_spades",
+                                       "packs/gold_bundle"};
+
+/// One page a frame, while the splash stands still.
+Routine PreloadAtlases() {
+    for (const char* name : kPreloadedSprites) {
+        co_await NextFrame();
+        const Sprite sprite = Sprite::Named(name);
+        if (Renderer* renderer = Renderer::Current(); renderer && sprite) renderer->Preload(*sprite.texture);
+    }
+}
 
 void LoadLevels() {
     LevelController::Instance()->CountTotalLevel(false);
@@ -85,6 +103,7 @@ void FollowCampaigns() {
 void LoadingController::OnFirstFrame() {
     Application::SetTargetFrameRate(kFrameRate);
     Start(StartSplashScreen());
+    Start(PreloadAtlases());
 }
 
 Routine LoadingController::StartSplashScreen() {

@@ -49,19 +49,21 @@ TEST_F(AudioSourceTest, TheDeviceFollowsItsSources) {
     source.Play();
     source.pitch = 0.5f;
     source.PlayOneShot(source.clip);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 1);
 
     source.volume = 0.25f;
     Frames();
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     engine->SetInBackground(true);
-    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_EQ(Mix_Paused(-1) + Mix_PausedMusic(), 2);
     engine->SetInBackground(false);
-    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Paused(-1) + Mix_PausedMusic(), 0);
 
     source.GetNode().Destroy();
     Frames();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
 }
 
 }  // namespace

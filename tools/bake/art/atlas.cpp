@@ -57,8 +57,8 @@ void WriteAtlas(const Atlas& atlas, const std::filesystem::path& folder, const s
     std::filesystem::create_directories(folder);
     nlohmann::json index = {{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
     for (const Bitmap& page : atlas.pages) {
-        const std::string file = fmt::format("{}-{}.png", name, index["pages"].size());
-        page.WritePng(folder / file);
+        const std::string file = fmt::format("{}-{}.pam", name, index["pages"].size());
+        page.WritePam(folder / file);
         index["pages"].push_back({{"file", file}, {"width", page.Width()}, {"height", page.Height()}});
     }
     for (const auto& [spriteName, sprite] : atlas.sprites) index["sprites"][spriteName] = IndexEntry(sprite);

@@ -29,7 +29,7 @@ struct Atlas {
 /// Renders and packs the drawings; one as tall as the screen gets a page to itself. Throws when two share a name.
 Atlas BakeAtlas(const std::vector<Drawing>& drawings);
 
-/// Writes the pages as `name`-N.png into `folder`, and then the index, `name`.json.
+/// Writes the pages as `name`-N.pam into `folder`, and then the index, `name`.json.
 void WriteAtlas(const Atlas& atlas, const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace frellow::bake

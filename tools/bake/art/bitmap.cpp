@@ -1,10 +1,12 @@
 #include "bake/art/bitmap.h"
 
 #include <algorithm>
+#include <fstream>
 #include <queue>
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/core.h>
 #include <stb_image_write.h>
 
 namespace frellow::bake {
@@ -45,6 +47,13 @@ void Bitmap::WritePng(const std::filesystem::path& file) const {
     if (!stbi_write_png(file.c_str(), width_, height_, kChannels, pixels_.data(), width_ * kChannels)) {
         throw std::runtime_error("cannot write " + file.string());
     }
+}
+
+void Bitmap::WritePam(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::binary);
+    out << fmt::format("P7\nWIDTH {}\nHEIGHT {}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n", width_, height_);
+    out.write(reinterpret_cast<const char*>(pixels_.data()), std::ssize(pixels_) * sizeof(Pixel));
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace frellow::bake

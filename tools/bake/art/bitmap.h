@@ -32,8 +32,9 @@ public:
     /// Copies `source` with its top left at (`left`, `top`), and repeats its edges `margin` pixels outwards.
     void PasteExtruded(const Bitmap& source, int left, int top, int margin);
 
-    /// Throws when the file cannot be written.
+    /// These throw when the file cannot be written. PAM holds the pixels as they are, after a short header.
     void WritePng(const std::filesystem::path& file) const;
+    void WritePam(const std::filesystem::path& file) const;
 
 private:
     int width_;
