@@ -1,5 +1,6 @@
 #include "bench/bench_game.h"
 
+#include "bench/bare/finish_drawing.h"
 #include "engine/audio/mixer.h"
 #include "engine/graphics/sdl.h"
 #include "tests/engine/support/frame_stepper.h"
@@ -29,8 +30,8 @@ void BenchGame::Assemble() {
     ScreenWalk::Assemble();
 }
 
-SDL_Window& BenchGame::GameWindow() {
-    return static_cast<Desktop&>(Use<FrameStepper>()).Window();
+void BenchGame::FinishDrawing() {
+    frellow::FinishDrawing(SDL_GetRenderer(&static_cast<Desktop&>(Use<FrameStepper>()).Window()));
 }
 
 void BenchGame::ReachMidGame(int level) {

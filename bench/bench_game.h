@@ -22,7 +22,9 @@ protected:
     virtual void Frame() { Step(); }
     void Step() { engine->Step(kFrameSeconds); }
     static int Present() { return Renderer::Current()->Present(); }
-    static SDL_Window& GameWindow();
+
+    /// Waits for the pixels, as showing them on a display would.
+    static void FinishDrawing();
 
     /// From a fresh install to a table at rest with half of its deal played.
     void ReachMidGame(int level);

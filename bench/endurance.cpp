@@ -15,7 +15,7 @@ namespace {
 constexpr int kEarlyLevels = 20;
 constexpr int kLevels = 200;
 
-/// Wins level after level in one run, each by its first card on a foundation, and draws a frame of each second.
+/// Wins level after level in one run, each by its first card on a foundation, and draws a frame every other second.
 class EnduranceBench final : public BenchGame {
 public:
     void PlayLevels(benchmark::State& state) {
@@ -58,9 +58,11 @@ private:
     }
 
     void Frame() override {
-        constexpr int kFramesToDrawn = 60;
+        constexpr int kFramesToDrawn = 120;
         Step();
-        if (Time::Frame() % kFramesToDrawn == 0) Present();
+        if (Time::Frame() % kFramesToDrawn != 0) return;
+        Present();
+        FinishDrawing();
     }
 };
 

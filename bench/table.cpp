@@ -77,11 +77,11 @@ public:
             Step();
             Renderer::Current()->Invalidate();
             drawCalls = std::max(drawCalls, Present());
-            FinishDrawing(SDL_GetRenderer(&GameWindow()));
+            FinishDrawing();
         };
         const auto bareFrame = [&] {
             bareWindow.Present();
-            FinishDrawing(SDL_GetRenderer(&bareWindow.Handle()));
+            frellow::FinishDrawing(SDL_GetRenderer(&bareWindow.Handle()));
         };
         double game = std::numeric_limits<double>::max();
         double bare = game;
@@ -173,7 +173,8 @@ BENCHMARK(DrawnFrame)->Iterations(15)->UseManualTime();
 void FrameAtRest(benchmark::State& state) {
     TableBench().FrameAtRest(state);
 }
-BENCHMARK(FrameAtRest)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+// Twenty seconds: a little later the table offers an idle player its help.
+BENCHMARK(FrameAtRest)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 void PlayWithoutDrawing(benchmark::State& state) {
     TableBench().PlayWithoutDrawing(state);

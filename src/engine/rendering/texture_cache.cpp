@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/core/log.h"
 #include "engine/graphics/page_file.h"
 
@@ -9,6 +11,7 @@ namespace frellow {
 namespace {
 
 constexpr std::size_t kResourceBudgetBytes = 44 << 20;
+constexpr int kOwnMappingBytes = 1 << 20;
 constexpr int kStripRows = 64;
 
 void CopyPixels(const Bitmap& bitmap, const Rect& area, SDL_Texture* copy) {
@@ -31,6 +34,12 @@ void CopyPage(const std::string& resource, glm::ivec2 size, SDL_Texture* copy) {
 }
 
 }  // namespace
+
+// A driver may keep its copies on our heap. Left to itself, the allocator raises this threshold past the size of a
+// page, and each page that is dropped then leaves a hole that is never given back.
+TextureCache::TextureCache(SDL_Renderer& device) : device_(device) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
 
 SDL_Texture* TextureCache::Get(Texture& texture) {
     Entry* entry = EntryOf(texture);

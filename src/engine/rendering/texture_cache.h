@@ -13,7 +13,7 @@ namespace frellow {
 /// which can be read again, also go when they have not been drawn lately and take up too much room.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& device) : device_(device) {}
+    explicit TextureCache(SDL_Renderer& device);
 
     /// Up to date, and valid until Trim. Null, after one error in the log, when the texture cannot be had.
     SDL_Texture* Get(Texture& texture);
