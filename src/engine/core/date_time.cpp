@@ -93,7 +93,8 @@ TimeSpan DeviceOffset() {
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    constexpr double kLimit = DateTime::kMaxTicks / kTicksPerSecond;
+    constexpr std::int64_t kMostWholeSeconds = DateTime::kMaxTicks / kTicksPerSecond;
+    constexpr double kLimit = kMostWholeSeconds;
     if (std::isnan(seconds)) return {};
     double whole = 0;
     const double fraction = std::modf(std::clamp(seconds, -kLimit, kLimit), &whole);

@@ -40,6 +40,7 @@ private:
 };
 
 SDL_Color ToBytes(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every channel.
     const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
