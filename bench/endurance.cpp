@@ -1,4 +1,4 @@
-// Memory over a long sitting. The peak is the whole process's, so this file's name makes it the first to run.
+// Memory over a long sitting. The peak is the whole process's, so this is the first benchmark to be linked and run.
 
 #include <benchmark/benchmark.h>
 

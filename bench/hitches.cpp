@@ -79,8 +79,9 @@ private:
         Step();
         const double stepSeconds = Meters::Undisturbed() - start;
         const double drawingStart = Meters::Processor();
-        Present();
+        const bool hasDrawn = Present() > 0;
         const double seconds = stepSeconds + Meters::Processor() - drawingStart;
+        if (hasDrawn) FinishDrawing();
         if (seconds > longest_ && !IsLoading()) longest_ = seconds;
     }
 

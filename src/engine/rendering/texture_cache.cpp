@@ -10,7 +10,7 @@
 namespace frellow {
 namespace {
 
-constexpr std::size_t kResourceBudgetBytes = 44 << 20;
+constexpr std::size_t kResourceBudgetBytes = 50 << 20;
 constexpr int kOwnMappingBytes = 1 << 20;
 constexpr int kStripRows = 64;
 

@@ -37,6 +37,19 @@ glm::ivec2 PictureSize(Vec2 tableSize) {
     return {std::max(std::lrint(size.x), 1L), std::max(std::lrint(size.y), 1L)};
 }
 
+/// SDL keeps the last render target of each size alive for good, so pictures are cut from targets of a few sizes.
+glm::ivec2 TargetSize(glm::ivec2 pictureSize) {
+    constexpr int kStep = 256;
+    return (pictureSize + kStep - 1) / kStep * kStep;
+}
+
+Bitmap MiddleOf(const Bitmap& whole, glm::ivec2 size) {
+    const glm::ivec2 corner = (whole.size - size) / 2;
+    Bitmap middle = Bitmap::Clear(size);
+    for (int y = 0; y < size.y; ++y) std::copy_n(whole.At(corner.x, corner.y + y), middle.Pitch(), middle.At(0, y));
+    return middle;
+}
+
 }  // namespace
 
 void ScreenCaptureScript::Build() {
@@ -64,8 +77,10 @@ Sprite ScreenCaptureScript::NewScreenCapture() {
     const Vec3 centre(bounds.Center(), 0);
     if (decor) decor->SetActive(true).SetPosition(centre).SetSize(bounds.Size());
     screenshotCamera->GetNode().SetPosition(centre);
-    screenshotCamera->orthographicSize = bounds.Size().y / 2;
-    Bitmap pixels = screenshotCamera->Capture(PictureSize(bounds.Size()))->ReadPixels();
+    const glm::ivec2 size = PictureSize(bounds.Size());
+    const glm::ivec2 target = TargetSize(size);
+    screenshotCamera->orthographicSize = bounds.Size().y / 2 * Vec2(target).y / Vec2(size).y;
+    Bitmap pixels = MiddleOf(screenshotCamera->Capture(target)->ReadPixels(), size);
     FBUtils::SetActiveEx(decor, false);
     return RunLocal<LastCapture>().tempSprite = Sprite::Of(Texture::FromBitmap(std::move(pixels)));
 }

@@ -44,9 +44,9 @@ constexpr float kNativeAdSeenSeconds = 0.5f;
 constexpr float kNativeAdLateSeconds = 2;
 
 /// A sprite from each atlas that the map, the table and the popups over them draw from.
-constexpr std::array kPreloadedSprites{"icons/gold",       "map/road",       "backgrounds/meadow",
-                                       "table/slot_ace",   "cards/A_spades", "cards_large/A_spades",
-                                       "packs/gold_bundle"};
+constexpr std::array kPreloadedSprites{"icons/gold",        "map/road",        "backgrounds/meadow",
+                                       "table/slot_ace",    "cards/A_spades",  "cards_large/A_spades",
+                                       "packs/gold_bundle", "aces/candy_clubs"};
 
 /// One page a frame, while the splash stands still.
 Routine PreloadAtlases() {

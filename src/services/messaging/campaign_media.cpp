@@ -19,14 +19,24 @@ using Common::Utils::VessaLibLogWarning;
 
 constexpr std::size_t kMaxPictureBytes = 8 << 20;
 
-Task<Bitmap> Download(const Object&, std::string address) {
+/// A downloaded file that has proved to be a picture.
+struct Picture {
+    /// Encoding takes many frames, so a file that is a PNG already stays as it came.
+    std::string AsPng() const { return file.starts_with("\x89PNG") ? file : pixels.EncodePng(); }
+
+    std::string file;
+    Bitmap pixels;
+};
+
+Task<Picture> Download(const Object&, std::string address) {
     if (!Url::Parse(address)) throw std::runtime_error("It is not an http or https address.");
     const Task<HttpResponse> request = Use<Http>().Send({.url = address, .maxResponseBytes = kMaxPictureBytes});
     const HttpResponse response = co_await request;
     if (!response.IsSuccess()) throw std::runtime_error(response.error);
-    const std::optional<Bitmap> picture = Bitmap::Decode(response.body);
-    if (!picture) throw std::runtime_error("It is not a picture.");
-    co_return *picture;
+    std::optional<Bitmap> pixels = Bitmap::Decode(response.body);
+    if (!pixels) throw std::runtime_error("It is not a picture.");
+    Picture picture{response.body, std::move(*pixels)};
+    co_return picture;
 }
 
 std::optional<Bitmap> ReadPicture(const fs::path& file) {
@@ -57,8 +67,9 @@ Task<Sprite> LoadPicture(const Object& owner, std::string address) {
     const std::optional<fs::path> file = FileAt(address);
     std::optional<Bitmap> picture = file ? ReadPicture(*file) : std::nullopt;
     if (!picture) {
-        const Task<Bitmap> download = Download(owner, address);
-        picture = co_await download;
+        const Task<Picture> download = Download(owner, address);
+        co_await download.Settled();
+        picture = download.Result().pixels;
     }
     co_return Sprite::Of(Texture::FromBitmap(std::move(*picture)));
 }
@@ -77,7 +88,7 @@ Task<std::string> Cache(const Object& owner, std::string address, std::string fi
     const std::string path = Folder() / fileName;
     if (FileAt(path)) co_return path;
 
-    const Task<Bitmap> download = Download(owner, address);
+    const Task<Picture> download = Download(owner, address);
     co_await download.Settled();
     if (download.IsFailed()) {
         VessaLibLogWarning(FIAMManager::kLogTag, fmt::format("Failed to download {}: {}", address, download.Error()));
@@ -85,7 +96,7 @@ Task<std::string> Cache(const Object& owner, std::string address, std::string fi
     }
     try {
         fs::create_directories(Folder());
-        Files::Replace(path, download.Result().EncodePng());
+        Files::Replace(path, download.Result().AsPng());
         co_return path;
     } catch (const std::exception& error) {
         VessaLibLogWarning(FIAMManager::kLogTag, fmt::format("Failed to save image to {0}: {1}", path, error.what()));
