@@ -45,8 +45,9 @@ private:
         const int x = Steps(std::max(letter.pen.x, 0.0f) * scale_);
         const GlyphAtlas::Glyph& glyph = atlas_.Find({letter.font, letter.code, Steps(letter.size * scale_),
                                                       Steps(outline * scale_), x % GlyphAtlas::kStepsPerPixel});
+        const int wholePixels = x / GlyphAtlas::kStepsPerPixel;
         const Vec3 origin = painter_.ToScreen().origin;
-        const Vec3 pen(std::round(origin.x) + static_cast<float>(x / GlyphAtlas::kStepsPerPixel),
+        const Vec3 pen(std::round(origin.x) + static_cast<float>(wholePixels),
                        std::round(origin.y - letter.pen.y * scale_) + std::ceil(drop * scale_), 0);
         painter_.InScreenSpace()
             .Transformed({.y{0, -1, 0}, .origin = pen})

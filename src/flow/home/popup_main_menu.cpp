@@ -128,7 +128,8 @@ void PopupMainMenu::ShowLevelTree(GameMode mode) {
 void PopupMainMenu::JumpToLevel(int level) {
     const int block = (level - 1) / BlockMapItem::dotInBlock;
     const int row = level % BlockMapItem::dotInBlock;
-    const float offsetFinal = row == 0 ? 0.5f : static_cast<float>((row - 1) / 3) * 0.5f / 3;
+    const int step = (row - 1) / 3;
+    const float offsetFinal = row == 0 ? 0.5f : static_cast<float>(step) * 0.5f / 3;
     mapLoader->JumpToIndex(kBlockCount - 1 - block, offsetFinal, offsetContent);
     mapLoader->RefreshCellView();
 }

@@ -87,7 +87,7 @@ std::string Fill(std::string_view placeholder, const FormatArgs& args) {
     }
     if (*index < 0 || *index >= std::ssize(args)) throw FormatError(fmt::format("There is no argument {}.", *index));
 
-    const std::string text = args[*index].ToString(format);
+    std::string text = args[*index].ToString(format);
     if (*width == 0) return text;
     return *width > 0 ? fmt::format("{:>{}}", text, *width) : fmt::format("{:<{}}", text, -*width);
 }

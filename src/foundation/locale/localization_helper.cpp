@@ -79,7 +79,7 @@ std::string Get(std::string_view key) {
 }
 
 std::string Format(std::string_view key, const FormatArgs& args) {
-    const std::string text = Get(key);
+    std::string text = Get(key);
     if (args.empty()) return text;
     try {
         return CompositeFormat(text, args);

@@ -114,7 +114,7 @@ void ClearSaved() {
 
 std::string DetectDeviceLocale() {
     const std::string language = Use<Device>().Language();
-    const std::string code = Strings::ToLower(language.substr(0, language.find_first_of("-_")));
+    std::string code = Strings::ToLower(language.substr(0, language.find_first_of("-_")));
     if (std::ranges::count(kKnownLanguages, code) > 0) return code;
 
     const std::string name = Strings::ToLower(Culture::EnglishName(code));
@@ -165,7 +165,7 @@ const Locale* FindLocale(std::string_view code) {
 
 std::string GetDisplayName(const Locale* locale) {
     if (!locale) return {};
-    const std::string ownName = Locales::LoadTable(*locale)["lang_name_self"];
+    std::string ownName = Locales::LoadTable(*locale)["lang_name_self"];
     if (!ownName.empty()) return ownName;
     return locale->name.empty() ? locale->code : locale->name;
 }
