@@ -36,7 +36,7 @@ Substitution Substitute(std::string_view text, const TextMap& parameters) {
 
 std::string Resolve(std::string_view linkTemplate, const TextMap& parameters) {
     const std::size_t mark = linkTemplate.find('?');
-    const std::string front = Substitute(linkTemplate.substr(0, mark), parameters).text;
+    std::string front = Substitute(linkTemplate.substr(0, mark), parameters).text;
     if (mark == linkTemplate.npos) return front;
 
     std::vector<std::string> kept;
