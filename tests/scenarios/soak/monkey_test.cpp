@@ -58,20 +58,26 @@ protected:
         if (random.Range(0, 8) == 0) Tap(point);
     }
 
+    /// Chance alone would hardly ever bring a deal to its end.
+    void HurryTheDeal() {
+        if (random.Range(0, 2) == 0) return Table().LoadNearWinGameState();
+        GoalParams& terms = Table().Goal().goal.params;
+        (terms.timeLimit > 0 ? terms.timeLimit : terms.moveLimit) = 1;
+    }
+
     /// What befalls the game from outside.
     void Mishap() {
         const int choice = random.Range(0, 100);
         if (choice < 40) {
             const Fault fault = FBUtils::PickRandom(kFaults, random);
             SetFault(FBUtils::PickRandom(kServices, random), fault);
-        } else if (choice < 70) {
+        } else if (choice < 62) {
             Away(FBUtils::PickRandom(std::array{1, 15, 200, 4000, 90000}, random));
-        } else if (choice < 80) {
+        } else if (choice < 68) {
             Screen::Resize(
                 FBUtils::PickRandom(std::array<glm::ivec2, 3>{{{540, 960}, {1280, 720}, {400, 900}}}, random));
         } else if (choice < 92) {
-            // Chance alone would hardly ever win a level.
-            if (IsPlayable()) Table().LoadNearWinGameState();
+            if (IsPlayable()) HurryTheDeal();
         } else {
             choice < 96 ? Quit() : Kill();
             Launch();
