@@ -6,6 +6,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/particles.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -39,13 +40,20 @@ constexpr Sample kSamples[] = {
      FontScript::Korean},
 };
 
+/// Shows as much of the world as the canvas does, whatever the shape of the window.
+class CanvasFitter final : public Component {
+    void OnLateFrame() override {
+        GetNode().Get<Camera>()->orthographicSize = Screen::Size().y / Canvas::PixelsPerUnit() / 2;
+    }
+};
+
 void BuildTable() {
     Node& backdrop = Node::Create("Backdrop").Add<Canvas>(-1).GetNode();
     Image& felt = backdrop.Spawn<Image>("Felt", "backgrounds/table_0");
     felt.mode = Image::Mode::Cover;
     felt.GetNode().Stretch();
 
-    Node::Create("Camera").Add<Camera>();
+    Node::Create("Camera").Add<Camera>().GetNode().Add<CanvasFitter>();
     Node& hand = Node::Create("Hand").SetOffset({0, 60});
     float angle = 30;
     for (const char* card : {"Card_back_0", "10_hearts", "J_clubs", "Q_diamonds", "K_spades", "A_hearts"}) {
