@@ -23,9 +23,15 @@ public:
     explicit Recorder(Calls& calls) : calls_(calls) {}
 
     Action onFrame;
+    std::function<void(std::string_view call)> onCall;
+
+protected:
+    void Note(const std::string& call) {
+        calls_.push_back(GetNode().Name() + " " + call);
+        if (onCall) onCall(call);
+    }
 
 private:
-    void Note(const std::string& call) { calls_.push_back(GetNode().Name() + " " + call); }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnFirstFrame() override { Note("first"); }
@@ -38,6 +44,15 @@ private:
     void OnDestroy() override { Note("destroy"); }
 
     Calls& calls_;
+};
+
+/// Also writes down its late frames.
+class LateRecorder final : public Recorder {
+public:
+    using Recorder::Recorder;
+
+private:
+    void OnLateFrame() override { Note("late"); }
 };
 
 class NodeTest : public EngineTest {
@@ -164,6 +179,45 @@ TEST_F(NodeTest, NothingOfANodeRunsAfterItDestroysItself) {
             }
             EXPECT_EQ(runs, 1) << name;
             EXPECT_FALSE(child) << name;
+        }
+    }
+}
+
+TEST_F(NodeTest, AChildMayDestroyItsParentInTheMiddleOfAnyWalkOfTheTree) {
+    for (const auto destroy : {&Node::Destroy, &Node::DestroyNow}) {
+        for (const std::string walk : {"enable", "first", "frame", "late", "pause", "resume", "disable", "destroy"}) {
+            const Ref<Node> parent = Node::Create("parent").SetActive(false);
+            std::vector<Ref<LateRecorder>> recorders;
+            for (const char* name : {"a", "b", "c"}) {
+                recorders.emplace_back(parent->AddChild(name).Add<LateRecorder>(calls));
+            }
+            recorders[1]->onCall = [&, destroyed = false](std::string_view call) mutable {
+                if (call == walk && !std::exchange(destroyed, true)) (*parent.*destroy)();
+            };
+
+            parent->SetActive(true);
+            Frames();
+            Application::Cover();
+            Frames();
+            Application::Uncover();
+            Frames();
+            if (parent) parent->SetActive(false).SetActive(true);
+            Frames();
+            if (parent && walk == "destroy") parent->Destroy();
+            Frames(2);
+
+            const Calls all = Taken();
+            const auto end = std::ranges::find(all, "b " + walk);
+            ASSERT_NE(end, all.end()) << walk;
+            for (auto call = end + 1; call != all.end(); ++call) {
+                EXPECT_TRUE(call->ends_with(" disable") || call->ends_with(" destroy")) << walk << ": " << *call;
+            }
+            for (const char* name : {"a ", "b ", "c "}) {
+                EXPECT_EQ(std::ranges::count(all, name + std::string("destroy")), 1) << walk << ": " << name;
+            }
+            EXPECT_TRUE(std::ranges::none_of(recorders, [](const Ref<LateRecorder>& recorder) {
+                return bool(recorder);
+            })) << walk;
         }
     }
 }
