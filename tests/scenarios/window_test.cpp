@@ -81,6 +81,9 @@ TEST_F(WindowTest, DrawsTakesClicksResizesAndQuitsOnASignal) {
     Xdotool("windowsize " + window + " 700 600");
     EXPECT_TRUE(ComesToShow("700x600", "press Celebrate"));
 
+    Xdotool("windowsize " + window + " 360 780");
+    EXPECT_TRUE(ComesToShow("360x780", "press Celebrate")) << "narrower than a phone";
+
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.Errors(), "") << "there is no audio device, and no complaint";
