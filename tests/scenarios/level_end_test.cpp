@@ -240,6 +240,67 @@ TEST_F(FailTest, ARestartCostsALifeOrAnAd) {
     EXPECT_EQ(Lives(), 4);
 }
 
+/// A popup of a lost level that takes an ad or a ticket.
+enum class Payer { Revive, ReviveOnceMore, Refill };
+
+class PayingPopupTest : public FailTest, public testing::WithParamInterface<Payer> {
+protected:
+    /// Out of time, with three tickets and, for the refill, no life.
+    void Reach() {
+        Begin(R"("timeLimit": 8)", GetParam() == Payer::Refill ? 0 : 5, 3);
+        WaitFor("PopupOutOf");
+        if (GetParam() == Payer::Revive) return;
+        GiveUpOnTime();
+        if (GetParam() == Payer::ReviveOnceMore) return;
+        Press("GiveUp");
+        WaitFor("PopupBuyStamina");
+    }
+
+    std::string_view Popup() const {
+        switch (GetParam()) {
+            case Payer::Revive: return "PopupOutOf";
+            case Payer::ReviveOnceMore: return "PopupEndGame";
+            case Payer::Refill: return "PopupBuyStamina";
+        }
+        return {};
+    }
+
+    /// The table takes input again, after a replay for the refill.
+    void ExpectPaidOnce(int ticketsLeft) {
+        Run(2);
+        if (GetParam() == Payer::Refill) {
+            PressWhenReady("Collect");
+            EXPECT_EQ(Lives(), 4);
+        } else {
+            EXPECT_EQ(Lives(), 5);
+        }
+        EXPECT_FALSE(IsShown(Popup()));
+        EXPECT_EQ(PlayerSave().adsTicket, ticketsLeft);
+        EXPECT_TRUE(RunUntil([] { return Table().IsFree(); }, 2));
+    }
+};
+
+TEST_P(PayingPopupTest, ADoubleTapOnTheTicketPaysOnce) {
+    Reach();
+    Press("Ticket");
+    Press("Ticket");
+    Press("Ad");
+    ExpectPaidOnce(2);
+}
+
+TEST_P(PayingPopupTest, AnAdClosedEarlyLeavesTheButtonsWorking) {
+    Reach();
+    Press("Ad");
+    CloseAdEarly();
+    EXPECT_TRUE(IsShown(Popup()));
+    Press("Ad");
+    WatchAd();
+    ExpectPaidOnce(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(LostLevel, PayingPopupTest,
+                         testing::Values(Payer::Revive, Payer::ReviveOnceMore, Payer::Refill));
+
 }  // namespace
 
 }  // namespace frellow
