@@ -343,6 +343,7 @@ ScreenWalk::Stops ScreenWalk::PartnerStops() {
              SetRemote(R"("enableAppOpenAd": false, "enableHalloweenBundle": 0, "firstShowNoAd24hDay": 9)");
              Launch();
          }},
+        {"campaign_button", "Campaign", By({"Close", "Play"})},
         {"text_message", "Ok",
          [this] {
              Reinstall();
