@@ -115,6 +115,14 @@ std::vector<Sale> Sales() {
          [](TopCanvas& top) { top.popupOfferPack().Show(no_ads_forever); }},
         {"offer_three", Iap::three_of_a_kind_bundle, "Buy", three, 3, 0,
          [](TopCanvas& top) { top.popupOfferPack().Show(three_of_a_kind_bundle); }},
+        // The item API counts no unlimited lives, so the purchase shows them and changes no holding.
+        {"offer_lives",
+         Iap::unlimited_stamina_classic,
+         "Buy",
+         {},
+         1,
+         0,
+         [](TopCanvas& top) { top.popupOfferPack().Show(unlimited_stamina_classic); }},
     };
 }
 
@@ -144,14 +152,11 @@ TEST_P(SaleTest, GrantsOnceAndSurvivesAKill) {
 INSTANTIATE_TEST_SUITE_P(EveryProduct, SaleTest, testing::ValuesIn(Sales()),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(ProductsTest, UnlimitedLivesHaveNoRowButTheirPurchaseCompletes) {
+TEST_F(ProductsTest, UnlimitedLivesHaveNoRowInTheShop) {
     Top().popupShop().Show();
     for (const ShopRowItemUi* row : Top().popupShop().shopTabController->shopRows) {
         EXPECT_NE(row->Item().shopPackId, ShopPackId::unlimited_stamina_classic);
     }
-    IAPController::ApplyIap(IAPController::unlimited_stamina_classic, {}, true, {});
-    EXPECT_THAT(PlayerSave().purchasedPackId, ElementsAre(IAPController::unlimited_stamina_classic));
-    EXPECT_EQ(Everything(), Holdings());
 }
 
 TEST_F(ProductsTest, TheBonusAndTheFirstPurchaseCountOnce) {

@@ -1,12 +1,15 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "economy/chests/chest_slider.h"
 #include "economy/chests/open_chest_handler.h"
 #include "economy/rewards/cron_jobs_controller.h"
 #include "economy/rewards/free_gold_gameplay_controller.h"
+#include "economy/rewards/popup_offline_reward.h"
 #include "economy/rewards/popup_receive_reward.h"
 #include "foundation/core/date_time_helper.h"
 #include "foundation/records/item_type.h"
@@ -105,6 +108,31 @@ TEST_F(RewardsTest, AChestFillsOpensAndPaysOnce) {
     EXPECT_EQ(Held(Gem), 5);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(chest, (ChestData{ChestType::GemChest, 0, 1}));
+}
+
+TEST_F(RewardsTest, TheOfflineRewardNeverComesByItselfAndEachClaimEndsItsStack) {
+    StartServices();
+    PopupOfflineReward& popup = Top().popupOfflineReward();
+    popup.CheckAndShow();
+    popup.Show();
+    Run(1);
+    EXPECT_FALSE(popup.IsShown());
+
+    OfflineRewardData& record = PlayerSave().offlineRewardData;
+    for (const char* button : {"Claim", "Ad"}) {
+        record.stackTime = 40;
+        popup.BasePopup::Show();
+        WaitForOpening();
+        Press(button);
+        if (std::string_view(button) == "Ad") WatchAd();
+        Run(1);
+        EXPECT_FALSE(popup.IsShown()) << button;
+        EXPECT_EQ(record.stackTime, 0) << button;
+    }
+    EXPECT_EQ(Held(Gold), 0);
+    EXPECT_EQ(Reported("offline_earnings_interstitial").at(0).at("reward"), 0);
+    EXPECT_EQ(Reported("offline_earnings_claim").at(0).at("action"), "Rv");
+    EXPECT_EQ(CountReported("offline_earnings_RV"), 1);
 }
 
 TEST(FreeGoldLevels, FollowTheInterval) {

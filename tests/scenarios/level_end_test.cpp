@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
@@ -239,6 +242,80 @@ TEST_F(FailTest, ARestartCostsALifeOrAnAd) {
     WaitForDeal();
     EXPECT_EQ(Lives(), 4);
 }
+
+/// A popup of a lost or given up level that takes an ad or a ticket.
+enum class Payer { Revive, ReviveOnceMore, Refill, Restart };
+
+class PayingPopupTest : public FailTest, public testing::WithParamInterface<Payer> {
+protected:
+    /// With three tickets: out of time, or asking to restart. The refill comes with no life left.
+    void Reach() {
+        if (GetParam() == Payer::Restart) {
+            Begin("", 5, 3);
+            Press("Restart");
+            WaitFor("PopupWarningExit");
+            return;
+        }
+        Begin(R"("timeLimit": 8)", GetParam() == Payer::Refill ? 0 : 5, 3);
+        WaitFor("PopupOutOf");
+        if (GetParam() == Payer::Revive) return;
+        GiveUpOnTime();
+        if (GetParam() == Payer::ReviveOnceMore) return;
+        Press("GiveUp");
+        WaitFor("PopupBuyStamina");
+    }
+
+    std::string_view Popup() const {
+        switch (GetParam()) {
+            case Payer::Revive: return "PopupOutOf";
+            case Payer::ReviveOnceMore: return "PopupEndGame";
+            case Payer::Refill: return "PopupBuyStamina";
+            case Payer::Restart: return "PopupWarningExit";
+        }
+        return {};
+    }
+
+    /// The table takes input again, after a replay for the refill and the restart.
+    void ExpectPaidOnce(int ticketsLeft) {
+        Run(2);
+        if (GetParam() == Payer::Refill) {
+            PressWhenReady("Collect");
+            EXPECT_EQ(Lives(), 4);
+        } else {
+            EXPECT_EQ(Lives(), 5);
+        }
+        EXPECT_FALSE(IsShown(Popup()));
+        EXPECT_EQ(PlayerSave().adsTicket, ticketsLeft);
+        EXPECT_TRUE(RunUntil([] { return Table().IsFree(); }, 5));
+    }
+};
+
+TEST_P(PayingPopupTest, ADoubleTapOnTheTicketPaysOnce) {
+    Reach();
+    Press("Ticket");
+    Press("Ticket");
+    Press("Ad");
+    ExpectPaidOnce(2);
+}
+
+TEST_P(PayingPopupTest, AnAdClosedEarlyLeavesTheButtonsWorking) {
+    Reach();
+    Press("Ad");
+    CloseAdEarly();
+    EXPECT_TRUE(IsShown(Popup()));
+    Press("Ad");
+    WatchAd();
+    ExpectPaidOnce(3);
+}
+
+std::string PayerName(const testing::TestParamInfo<Payer>& info) {
+    constexpr const char* kNames[] = {"Revive", "ReviveOnceMore", "Refill", "Restart"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(LostLevel, PayingPopupTest,
+                         testing::Values(Payer::Revive, Payer::ReviveOnceMore, Payer::Refill, Payer::Restart),
+                         PayerName);
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "economy/catalogue/resource_controller.h"
 #include "economy/payment/popup_prompt_gem.h"
 #include "foundation/core/event_bus.h"
 #include "foundation/core/game_constant.h"
+#include "foundation/save/save_controller.h"
 #include "services/ads/ad_helper.h"
 
 namespace frellow {
@@ -21,6 +23,7 @@ PopupChooseCurrency::PopupChooseCurrency() {
 void PopupChooseCurrency::Show(std::string_view content, ShopBuyButton::BuyAction onBuySuccess, int gemCost) {
     onBuySuccessCallback_ = std::move(onBuySuccess);
     contentText_->SetText(content);
+    contentText_->GetNode().SetActive(!content.empty());
     iconImage_->GetNode().SetActive(false);
 
     const auto buy = [this](PriceInfo price) { Buy(price); };
@@ -36,9 +39,13 @@ void PopupChooseCurrency::ShowWithIcon(std::string_view content, Sprite icon, Sh
     iconImage_->GetNode().SetActive(true);
 }
 
-void PopupChooseCurrency::ShowBooster(BoosterType, ShopBuyButton::BuyAction onBuySuccess) {
+void PopupChooseCurrency::ShowBooster(BoosterType booster, ShopBuyButton::BuyAction onBuySuccess) {
     constexpr int kBoosterGems = 10;
-    Show({}, std::move(onBuySuccess), kBoosterGems);
+    const auto* entry =
+        ResourceController::Instance()->GetRewardSpriteData(SaveController::ConvertBoosterToItemType(booster));
+    if (!entry) return Show({}, std::move(onBuySuccess), kBoosterGems);
+    // Without words, the picture says what is being bought.
+    ShowWithIcon({}, entry->icon, std::move(onBuySuccess), kBoosterGems);
 }
 
 void PopupChooseCurrency::OnAddBoosterFromCurrency(BoosterType booster, Currency currency) {

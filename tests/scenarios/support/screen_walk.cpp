@@ -6,6 +6,8 @@
 
 #include "economy/boosters/popup_tutorial_stuck.h"
 #include "economy/catalogue/resource_controller.h"
+#include "economy/chests/chest_slider.h"
+#include "economy/chests/open_chest_handler.h"
 #include "economy/no_ads/popup_no_ads.h"
 #include "economy/no_ads/popup_no_ads_24_hours.h"
 #include "economy/packs/popup_halloween_bundle.h"
@@ -17,12 +19,15 @@
 #include "economy/rewards/popup_offline_reward.h"
 #include "economy/rewards/popup_receive_reward.h"
 #include "economy/shop/popup_shop.h"
+#include "economy/skins/popup_theme.h"
 #include "economy/skins/popup_unlock_new_ace_card.h"
 #include "economy/skins/popup_unlock_skin.h"
 #include "engine/core/strings.h"
+#include "engine/ui/scroll_view.h"
 #include "flow/home/popup_main_menu.h"
 #include "flow/rating/popup_rating.h"
 #include "foundation/locale/localization_helper.h"
+#include "foundation/save/save_controller.h"
 #include "offers/game/links/partner_popups.h"
 #include "offers/game/overlay/popup_mistplay_info.h"
 #include "services/notices/popup_ad_notify.h"
@@ -75,6 +80,35 @@ void ShowPack(ShopPackId pack) {
     Popups().popupOfferPack().Show(pack);
 }
 
+/// The chests have no screen of their own yet, so the walk puts their two views on a page.
+class ChestShowcase final : public BasePopup {
+public:
+    void Fill() {
+        ChestData& chest = PlayerSave().chestDatas.front();
+        chest.currentCounter = 5;
+        bar_->Load(chest, 3, 5, true, 0);
+    }
+
+    void Open() {
+        ChestData& chest = PlayerSave().chestDatas.front();
+        handler_->Load(chest, *bar_, ResourceController::Instance()->GetChestConfig(chest).reward, {});
+    }
+
+private:
+    void Build() override {
+        const Kit::Frame page = BuildPage(Phrase::Fixed("Chests"));
+        handler_ = page.body.Spawn<OpenChestHandler>("Chest");
+        bar_ = page.body.Spawn<ChestSlider>("Bar");
+    }
+
+    Ref<ChestSlider> bar_;
+    Ref<OpenChestHandler> handler_;
+};
+
+ChestShowcase& Chests() {
+    return Popups().Popup<ChestShowcase>();
+}
+
 }  // namespace
 
 void ScreenWalk::Walk(const std::function<void(std::string_view)>& visit) {
@@ -120,6 +154,11 @@ ScreenWalk::Stops ScreenWalk::HomeStops() {
         {"settings", "PopupSettings", By({"Close", "Settings"})},
         {"language_picker", "PopupSettings", By({"Language"})},
         {"ace_cards", "PopupTheme", Instead(By({"Theme"}))},
+        {"ace_cards_end", "PopupTheme",
+         [] {
+             auto& list = *Popups().popupTheme().GetNode().GetInChildren<ScrollView>();
+             list.SetScroll(list.MaxScroll());
+         }},
         {"unlock_aces", "PopupUnlockSkin",
          [] {
              Popups().popupUnlockSkin().Show({AceCardType::Dragon, {}});
@@ -130,7 +169,7 @@ ScreenWalk::Stops ScreenWalk::HomeStops() {
 
 ScreenWalk::Stops ScreenWalk::ShopStops() {
     const auto pack = [](ShopPackId id) { return *ResourceController::Instance()->GetShopItemData(id); };
-    const std::vector<RewardItemData> rewards{{ItemType::Gold, 1000}, {ItemType::Ace_Card, 1, "Vampire"}};
+    const std::vector<RewardItemData> rewards{{ItemType::Gold, 1000}, {ItemType::Ace_Card, 1, "Candy"}};
     const auto scrollTo = [](ShopPackId id) { return [id] { Popups().popupShop().ShowAt(id); }; };
     return {
         {"shop", "PopupShop", Instead(By({"Shop"}))},
@@ -152,6 +191,12 @@ ScreenWalk::Stops ScreenWalk::ShopStops() {
         {"welcome_back", "PopupOfflineReward", Instead([] { Popups().popupOfflineReward().BasePopup::Show(); })},
         {"reward", "Collect", Instead([rewards] { Popups().popupReceiveReward().Show(rewards); })},
         {"reward_of_aces", "Collect", By({"Collect"})},
+        {"chest_filling", "ChestShowcase", Instead([] {
+             Popups().AddTemplate<ChestShowcase>();
+             Chests().Show();
+             Chests().Fill();
+         })},
+        {"chest_open", "Claim", [] { Chests().Open(); }},
     };
 }
 
@@ -298,6 +343,7 @@ ScreenWalk::Stops ScreenWalk::PartnerStops() {
              SetRemote(R"("enableAppOpenAd": false, "enableHalloweenBundle": 0, "firstShowNoAd24hDay": 9)");
              Launch();
          }},
+        {"campaign_button", "Campaign", By({"Close", "Play"})},
         {"text_message", "Ok",
          [this] {
              Reinstall();
