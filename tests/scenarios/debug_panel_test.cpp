@@ -3,6 +3,7 @@
 #include "economy/no_ads/no_ads_controller.h"
 #include "engine/files/prefs.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/inspect.h"
 #include "flow/levels/level_controller.h"
 #include "flow/levels/level_manager.h"
 #include "foundation/config/game_config_controller.h"
@@ -63,6 +64,9 @@ TEST_F(DebugPanelTest, ListsEveryOptionInAnyWindowAndADragPressesNothing) {
         for (const Option& option : DebugOptions::Current().Options()) {
             Reveal(option);
             EXPECT_TRUE(Shows(option.Title())) << option.name << " at width " << size.x;
+            for (const Inspect::LabelInfo& label : Inspect::Labels()) {
+                EXPECT_FALSE(label.hasMissingGlyphs) << label.text;
+            }
             KeepPicture(fmt::format("debug_{}_{}", size.x, option.category));
         }
     }

@@ -24,8 +24,9 @@ constexpr float kSmallestFontPixels = 6;
 /// The library refuses a frame of no length.
 constexpr float kShortestFrameSeconds = 1e-4f;
 
-/// Latin with its accents, for the Vietnamese lines of the log, and punctuation.
-constexpr ImWchar kGlyphRanges[] = {0x0020, 0x01b0, 0x1ea0, 0x1ef9, 0x2010, 0x2026, 0};
+/// Latin with its accents, for the Vietnamese lines of the log, punctuation, and the narrow space that English puts
+/// before "AM" and "PM".
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x01b0, 0x1ea0, 0x1ef9, 0x2010, 0x2026, 0x202f, 0x202f, 0};
 
 constexpr std::pair<Key, ImGuiKey> kKeys[] = {
     {Key::Backspace, ImGuiKey_Backspace}, {Key::Enter, ImGuiKey_Enter}, {Key::Escape, ImGuiKey_Escape}};
@@ -41,6 +42,18 @@ Vertex ToVertex(const ImDrawVert& vertex) {
 
 Rect ItemRect() {
     return {ToVec(ImGui::GetItemRectMin()), ToVec(ImGui::GetItemRectMax())};
+}
+
+/// Those that the font has not are drawn as its stand-in.
+bool HasMissingGlyphs(std::string_view text) {
+    const ImFont& font = *ImGui::GetFont();
+    for (const char *at = text.data(), *end = at + text.size(); at < end;) {
+        unsigned int character = 0;
+        at += ImTextCharFromUtf8(&character, at, end);
+        const bool isDrawn = character != '\n' && character != '\r';
+        if (isDrawn && !font.FindGlyphNoFallback(static_cast<ImWchar>(character))) return true;
+    }
+    return false;
 }
 
 Rect ClipRect() {
@@ -130,7 +143,9 @@ void ImGuiSurface::NameItem(std::string name) {
 
 void ImGuiSurface::ReportText(std::string text) {
     const Rect rect = ItemRect();
-    if (!ClipRect().Intersection(rect).IsEmpty()) labels_.push_back({std::move(text), rect});
+    if (ClipRect().Intersection(rect).IsEmpty()) return;
+    const bool hasMissingGlyphs = HasMissingGlyphs(text);
+    labels_.push_back({.text = std::move(text), .rect = rect, .hasMissingGlyphs = hasMissingGlyphs});
 }
 
 void ImGuiSurface::ScrollByDragging() {
