@@ -1,3 +1,7 @@
+#include <functional>
+#include <map>
+#include <set>
+
 #include "debug/cheats/popup_cheat.h"
 #include "debug/options/debug_options.h"
 #include "economy/no_ads/no_ads_controller.h"
@@ -9,9 +13,14 @@
 #include "foundation/config/game_config_controller.h"
 #include "foundation/core/date_time_helper.h"
 #include "foundation/core/fb_utils.h"
+#include "foundation/locale/localization_manager.h"
+#include "offers/game/overlay/mistplay_controller.h"
 #include "offers/library/flow/offer_source_state_store.h"
 #include "platform/build_info.h"
+#include "platform/device/device.h"
+#include "platform/device/time_source.h"
 #include "services/ads/ad_helper.h"
+#include "services/analytics/firebase_manager.h"
 #include "solitaire/cards/card.h"
 #include "solitaire/settings/stats_manager.h"
 #include "tests/offers/game/support/offers_test.h"
@@ -264,24 +273,78 @@ TEST_F(DebugPanelTest, AQaBuildFiresEachPartnersRewardAndResetsTheOffers) {
 }
 
 /// Whether the tester stands at the table.
-class EveryActionTest : public DebugTest, public testing::WithParamInterface<bool> {};
+class EveryActionTest : public DebugTest, public testing::WithParamInterface<bool> {
+protected:
+    bool IsAtTable() const { return GetParam(); }
+};
 
-// The fixture fails on any exception that the frame loop catches.
-TEST_P(EveryActionTest, IsSafeOnTheHomeScreenAndAtTheTable) {
+// The fixture fails on any exception that the frame loop catches. What an action leaves that can be seen at once is
+// checked here, in either place; the others are followed further by the tests above.
+TEST_P(EveryActionTest, DoesWhatItsRowSaysOnTheHomeScreenAndAtTheTable) {
+    using namespace LocalizationManager;
+    const std::map<std::string_view, std::string_view> answers = {
+        {"DumpInterCooldownState", "[QA] schedule = "},
+        {"ResetInterCooldownSession", "[QA] ResetInterCooldownSession (giả lập cold start)"},
+        {"ForceInterCooldownComplete", "[QA] ForceInterCooldownComplete -> "},
+        {"SimulateAdCompleted", "[QA] SimulateAdCompleted (INT hoặc RV hoàn thành)"},
+        {"SimulateBackground30s", "[QA] SimulateBackground30s BEGIN "},
+        {"ShowDebugRemoteConfigFetchCompleted", "Config fetch completed True"},
+        {"SendExternalOffersLog", "QA export requested."},
+    };
+    const std::map<std::string_view, std::function<bool()>> effects = {
+        {"SetRussian", [] { return CurrentLocaleCode() == "ru"; }},
+        {"ApplyDeviceLocale", [] { return CurrentLocaleCode() == DetectDeviceLocale(); }},
+        {"ClearSavedLocale_RestartToDetect", [] { return !IsUserChosen(); }},
+        {"Simulate_EnglishOnly_True", [] { return RemoteDecisionApplied() && IsEnglishOnly(); }},
+        {"Simulate_EnglishOnly_False", [] { return RemoteDecisionApplied() && !IsEnglishOnly(); }},
+        {"GetAdjustID",
+         [] {
+             const std::string& id = FirebaseManager::Instance()->AdjustId;
+             return !id.empty() && Use<Device>().Clipboard() == id;
+         }},
+        {"UseServerTime", [] { return !TimeSource::UsesLocalTime(); }},
+        {"LoadNearWin", [this] { return !IsAtTable() || Table().GetFoundationSum() > 0; }},
+        {"AddStamina", [] { return Lives() == 9999 && !IsShown("PopupMainMenu"); }},
+        {"ShowPopupNoads", [] { return IsShown("PopupNoAds"); }},
+        {"ShowMaxDebugger", [this] { return CountEvents("mediation", "debugger") == 1; }},
+        {"RemoveRvAds", [] { return PopupCheat::IsSkipRv(); }},
+        {"CheatDay0", [] { return PlayerSave().day0 == 1; }},
+        {"ShowPopupUpdate", [] { return IsShown("PopupUpdate"); }},
+        {"ShowMainMenu", [] { return IsShown("PopupMainMenu"); }},
+        {"HideMainMenu", [] { return !IsShown("PopupMainMenu"); }},
+        {"ForceShowMistplay", [] { return MistplayController::HexEnabled(); }},
+    };
+    // Away from a deal these must change nothing.
+    const std::set<std::string_view> atTheTable = {"LoadNearWin", "LoadNearWin2", "TimeOut", "MoveOut"};
+
     SetSave(R"("showedTutorialStuck_Hint": true, "showedTutorialStuck_Shuffle": true)");
     const auto start = [this] {
         LaunchToMap();
-        if (GetParam()) StartLevel();
+        if (IsAtTable()) StartLevel();
     };
     start();
     for (std::size_t index = 0; index < DebugOptions::Current().Options().size(); ++index) {
         const Option option = DebugOptions::Current().Options()[index];
         if (!std::holds_alternative<Action>(option.member)) continue;
         SCOPED_TRACE(option.name);
+        const auto answer = answers.find(option.name);
+        const int answered = answer == answers.end() ? 0 : Logged(answer->second);
+        const SaveData before = PlayerSave();
+
         Act(option.name);
         Run(1.5);
         ASSERT_EQ(Log::ExceptionCount(), 0);
-        const bool isInPlace = CanPress("Debug") && IsShown("PopupMainMenu") != GetParam();
+        if (answer != answers.end()) {
+            EXPECT_GT(Logged(answer->second), answered);
+        }
+        if (const auto effect = effects.find(option.name); effect != effects.end()) {
+            EXPECT_TRUE(effect->second());
+        }
+        if (!IsAtTable() && atTheTable.contains(option.name)) {
+            EXPECT_EQ(PlayerSave(), before);
+        }
+
+        const bool isInPlace = CanPress("Debug") && IsShown("PopupMainMenu") != IsAtTable();
         if (!isInPlace) start();
     }
 }
