@@ -6,7 +6,6 @@ namespace frellow::Solitaire {
 namespace {
 
 constexpr CardTpl kSpawnedFace{kAce, CardSuit::SPADES};
-constexpr float kSpawnDistance = 100;
 constexpr float kSpawnDepth = -1;
 
 /// A card rises for its turn, and without a pile nothing else lays it down again.

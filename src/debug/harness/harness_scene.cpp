@@ -17,8 +17,9 @@ using namespace Solitaire;
 constexpr CardTpl kTestFaces[] = {{7, CardSuit::DIAMONDS}, {11, CardSuit::CLUBS}, {kKing, CardSuit::HEARTS}};
 
 GameManagerTest& AddTestCards(Node& table) {
-    constexpr float kFirstX = -100;
-    constexpr float kSpacing = 150;
+    // The spawned card begins the row.
+    constexpr float kSpacing = GameManagerTest::kSpawnDistance;
+    constexpr float kFirstX = -kSpacing / 2;
 
     GameManagerTest& harness = table.Spawn<GameManagerTest>("Harness");
     float x = kFirstX;
