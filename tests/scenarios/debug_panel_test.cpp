@@ -159,6 +159,7 @@ TEST_F(DebugPanelTest, JumpsToAnyLevelAndSkipsOneWithANewDeal) {
     const Ref<Solitaire::GameManager> table = Table();
     Act("GoToLevel");
     EXPECT_TRUE(Shows("There is no scene \"Level 12\"."));
+    EXPECT_EQ(Logged("There is no scene 'Level 12'."), 1);
     Run(1);
     EXPECT_TRUE(table);
 }
