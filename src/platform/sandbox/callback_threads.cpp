@@ -6,6 +6,11 @@
 #include <nlohmann/json.hpp>
 
 namespace frellow {
+namespace {
+
+thread_local bool isCallbackThread = false;
+
+}  // namespace
 
 CallbackThreads::CallbackThreads(const nlohmann::json& settings) : isThreaded_(settings.value("threaded", false)) {}
 
@@ -16,10 +21,15 @@ void CallbackThreads::Call(const Action& callback) {
     // A join or a stronger order would synchronise the two threads, and hide a race from the thread sanitizer.
     const auto hasRun = std::make_shared<std::atomic<bool>>(false);
     threads_.emplace_back([callback, hasRun] {
+        isCallbackThread = true;
         callback();
         hasRun->store(true, std::memory_order_relaxed);
     });
     while (!hasRun->load(std::memory_order_relaxed)) std::this_thread::yield();
+}
+
+bool CallbackThreads::IsCallbackThread() {
+    return isCallbackThread;
 }
 
 }  // namespace frellow

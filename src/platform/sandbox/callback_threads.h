@@ -17,6 +17,10 @@ public:
 
     void Call(const Action& callback);
 
+    /// Whether this thread is one that Call made. The game must not call a service from one: it hands the callback to
+    /// the main thread first.
+    static bool IsCallbackThread();
+
 private:
     bool isThreaded_;
     std::vector<std::jthread> threads_;

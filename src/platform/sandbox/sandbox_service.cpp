@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/run_local.h"
+#include "platform/sandbox/callback_threads.h"
 #include "platform/sandbox/sandbox.h"
 
 namespace frellow {
@@ -34,6 +35,10 @@ void SandboxService::Record(std::string_view event) const {
 }
 
 void SandboxService::Record(std::string_view event, const nlohmann::json& params) const {
+    // A real service may be as strict, and the thread sanitizer does not always see it.
+    if (CallbackThreads::IsCallbackThread()) {
+        Use<Sandbox>().Events().Append("sandbox", "called_from_callback_thread", {{"service", name_}, {"name", event}});
+    }
     Use<Sandbox>().Events().Append(name_, event, params);
 }
 

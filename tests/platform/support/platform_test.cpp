@@ -16,6 +16,13 @@ void PlatformTest::Assemble() {
     InstallSandbox({.servicesFile = file, .language = language});
 }
 
+void PlatformTest::TearDown() {
+    for (const nlohmann::json& call : Events("sandbox", "called_from_callback_thread")) {
+        ADD_FAILURE() << call.dump() << " was called before the callback reached the main thread";
+    }
+    EngineTest::TearDown();
+}
+
 void PlatformTest::SetFault(std::string target, Fault fault) {
     Use<Sandbox>().SetFault(std::move(target), fault);
 }

@@ -16,6 +16,8 @@ namespace frellow {
 class PlatformTest : public EngineTest {
 protected:
     void Assemble() override;
+    /// Also fails a test in which a service was called from a thread that the sandbox made for a callback.
+    void TearDown() override;
 
     /// Lets a service or one of its operations misbehave for the rest of this run. Fault{} lifts it.
     static void SetFault(std::string target, Fault fault);

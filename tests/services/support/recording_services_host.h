@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include "platform/sandbox/callback_threads.h"
 #include "services/host.h"
 
 namespace frellow {
@@ -11,7 +14,10 @@ public:
     void ShowTicketShortage() override { ++ticketShortages; }
     void PauseOfflineReward(bool) override {}
 
-    void LaunchOverlay() override { ++overlayLaunches; }
+    void LaunchOverlay() override {
+        EXPECT_FALSE(CallbackThreads::IsCallbackThread()) << "the attribution's answer has to reach the main thread";
+        ++overlayLaunches;
+    }
     void SuppressOverlayForAd() override { isOverlaySuppressed = true; }
     void RestoreOverlayAfterAd() override { isOverlaySuppressed = false; }
     bool IsBannerHeldBack() const override { return isBannerHeldBack; }
