@@ -41,11 +41,11 @@ protected:
 TEST_F(InterstitialTest, WaitsForTheInitialCooldownAndThenForTheRegularOne) {
     int announced = 0;
     AdHelper::OnInterstitialAdShow().Connect(owner, [&] { ++announced; });
-    Run(118);
+    Run(119);
     Away(600);
     engine->Step(60);
     EXPECT_FALSE(TryInterstitial()) << "the background does not count, and a long frame counts half a second";
-    Run(2);
+    Run(1);
     EXPECT_TRUE(TryInterstitial());
     Run(28);
     EXPECT_FALSE(TryInterstitial());
@@ -88,6 +88,20 @@ TEST_F(InterstitialTest, EachGateKeepsItAway) {
     AppLovinManager::DisableForceAds();
     EXPECT_FALSE(TryInterstitial());
     AppLovinManager::EnableForceAds();
+    EXPECT_TRUE(TryInterstitial());
+}
+
+TEST_F(InterstitialTest, NothingIsCountedBehindAnAdOrInTheBackground) {
+    Cooldown::NotifySessionStart();
+    Run(100);
+    Cooldown::SetFullscreenAdShowing(true);
+    Run(30);
+    Cooldown::SetFullscreenAdShowing(false);
+    Cooldown::SetBackground(true);
+    Run(30);
+    Cooldown::SetBackground(false);
+    EXPECT_FALSE(TryInterstitial());
+    Run(20);
     EXPECT_TRUE(TryInterstitial());
 }
 
@@ -265,6 +279,21 @@ TEST_F(AppOpenTest, NoneFollowsAnotherAdOrShowsWhileHeldBack) {
     EXPECT_FALSE(AppLovinManager::IsAppOpenAdReady());
     Run(0.2);
     EXPECT_TRUE(ReturnAfter(60));
+}
+
+using FirstPauseTest = ServicesTest;
+
+TEST_F(FirstPauseTest, IsIgnoredSoTheReturnFromItBringsAnAd) {
+    Mediation().noFill = {"Banner"};
+    StartServicesWithForcedAds();
+    AppLovinManager::Instance()->IsAppOpenAdEnabled = true;
+    Run(3);
+    Away(5);
+    ASSERT_TRUE(RunUntil(IsAdShowing, 3));
+    WatchAd();
+    Run(3);
+    Away(5);
+    EXPECT_FALSE(RunUntil(IsAdShowing, 3));
 }
 
 TEST_F(AppOpenTest, AFailedLoadIsRetriedOnlyByTheNextReturn) {

@@ -165,6 +165,17 @@ TEST_F(RewardedTest, TheReadyUnitThatPaysBestIsShown) {
         WatchAd();
         EXPECT_EQ(Events("mediation", "impression").back().at("unit"), expected);
     }
+
+    // An ad that has gone is noticed within a second.
+    Mediation().noFill.clear();
+    Mediation().Load(AdFormat::Rewarded, "sandbox-rewarded-2");
+    Run(2);
+    Mediation().Expire("sandbox-rewarded-2");
+    Run(1);
+    Request();
+    WatchAd();
+    EXPECT_EQ(Events("mediation", "impression").back().at("unit"), "sandbox-rewarded-1");
+    EXPECT_EQ(outcomes, "reward reward reward ");
 }
 
 TEST_F(RewardedTest, TheManagersOwnFormatCountsTheAdsOfTheWaterfall) {

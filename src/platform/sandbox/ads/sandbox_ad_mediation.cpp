@@ -77,6 +77,11 @@ bool SandboxAdMediation::IsReady(AdFormat format, const std::string& unitId) con
     return found != units_.end() && found->second.ad && found->second.ad->format == format;
 }
 
+void SandboxAdMediation::Expire(const std::string& unitId) {
+    units_[unitId].ad.reset();
+    RefreshBanner(units_[unitId]);
+}
+
 void SandboxAdMediation::Show(AdFormat format, const std::string& unitId) {
     if (format == AdFormat::Banner) {
         units_[unitId].isVisible = true;

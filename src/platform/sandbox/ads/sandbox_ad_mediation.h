@@ -33,6 +33,9 @@ public:
     Rect BannerLayout(const std::string& unitId) const override;
     float ScreenDensity() const override;
 
+    /// Drops the unit's ad, as a real one drops an ad that has waited too long, and says nothing.
+    void Expire(const std::string& unitId);
+
     /// The formats, by name, and the units for which there is never an ad.
     std::set<std::string> noFill;
     /// In US dollars, for the units that do not pay the usual cent.
