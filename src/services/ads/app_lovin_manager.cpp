@@ -20,9 +20,14 @@ constexpr int kMaxRetryExponent = 6;
 
 }  // namespace
 
-const std::string& AppLovinManager::Units::Current() const {
-    static const std::string kNone;
-    return index < ids.size() ? ids[index] : kNone;
+void AppLovinManager::Units::Select() {
+    currentId = index < ids.size() ? ids[index] : "";
+}
+
+void AppLovinManager::Units::Advance() {
+    if (ids.empty()) return;
+    index = (index + 1) % ids.size();
+    Select();
 }
 
 bool AppLovinManager::Units::AreEnough(std::size_t needed) const {
@@ -45,33 +50,48 @@ void AppLovinManager::Units::Show() const {
 }
 
 void AppLovinManager::Build() {
-    appOpen_.ids = AccountSettings::GetList("mediation.appOpenUnits");
-    banners_.ids = AccountSettings::GetList("mediation.bannerUnits");
-    interstitials_.ids = AccountSettings::GetList("mediation.interstitialUnits");
-    rewarded_.ids = AccountSettings::GetList("mediation.rewardedUnits");
+    SDKKey = AccountSettings::Get("mediation.sdkKey");
+    AndroidAppOpenAdIds = AccountSettings::GetList("mediation.appOpenUnits");
+    AndroidBannerIds = AccountSettings::GetList("mediation.bannerUnits");
+    AndroidInterstitialIds = AccountSettings::GetList("mediation.interstitialUnits");
+    AndroidRewardedAdIds = AccountSettings::GetList("mediation.rewardedUnits");
+    AmazonAds_AndroidAppID = AccountSettings::Get("bidding.appId");
+    AmazonAds_AndroidBannerID = AccountSettings::GetList("bidding.bannerSlots");
 }
 
 void AppLovinManager::OnFirstFrame() {
+    AmazonAds_AppID = AmazonAds_AndroidAppID;
+    AmazonAds_BannerIds = AmazonAds_AndroidBannerID;
+    AppOpenAdIds = AndroidAppOpenAdIds;
+    BannerIds = AndroidBannerIds;
+    InterstitialIds = AndroidInterstitialIds;
+    RewardedAdIds = AndroidRewardedAdIds;
+    for (Units* units : {&appOpen_, &banners_, &interstitials_, &rewarded_}) units->Select();
+
+    totalInterstitialAds = Prefs::GetInt("TOTAL_INTERS");
+    totalRewardedAds = Prefs::GetInt("TOTAL_RV");
+    totalAppOpenAds = Prefs::GetInt("TOTAL_AOA");
+    lastPausedTime = DateTime();
     InterstitialCooldownController::NotifySessionStart();
 }
 
 void AppLovinManager::OnFrame() {
-    if (disableForceAds_) return;
+    if (disableForceAds) return;
     InterstitialCooldownController::Tick(Time::RealDelta());
     TickBanner();
 }
 
 void AppLovinManager::Initialize(AdFormats formats) {
     AppLovinManager& self = *Instance();
-    Use<HeaderBidding>().Initialize(AccountSettings::Get("bidding.appId"));
-    Use<AdMediation>().Initialize(AccountSettings::Get("mediation.sdkKey")).Then(self, [&self, formats](const Task<>&) {
+    Use<HeaderBidding>().Initialize(self.AmazonAds_AppID);
+    Use<AdMediation>().Initialize(self.SDKKey).Then(self, [&self, formats](const Task<>&) {
         self.InitializeFormats(formats);
     });
 }
 
 void AppLovinManager::InitializeFormats(AdFormats formats) {
     Log::Info("[AppLovinManager] AppLovin MAX SDK is initialized, start loading ads");
-    if (!disableForceAds_) {
+    if (!disableForceAds) {
         if (formats.appOpen && appOpen_.AreEnough(1)) InitializeAppOpenAds();
         if (formats.banner && banners_.AreEnough(kBannerUnits)) InitializeBanners();
         if (formats.interstitial && interstitials_.AreEnough(1)) InitializeInterstitials();
@@ -79,12 +99,12 @@ void AppLovinManager::InitializeFormats(AdFormats formats) {
     if (formats.rewarded && rewarded_.AreEnough(1)) InitializeRewardedAds();
 }
 
-void AppLovinManager::RetryFailedLoads(Units& units, Action load) {
-    AdEvents& events = Use<AdMediation>().Events(units.format);
-    events.loaded.Connect(*this, [&units](const AdInfo&) { units.retryAttempt = 0; });
-    events.loadFailed.Connect(*this, [this, &units, load = std::move(load)](const AdError&) {
-        units.retryAttempt = std::min(units.retryAttempt + 1, kMaxRetryExponent);
-        After(static_cast<float>(1 << units.retryAttempt), load);
+void AppLovinManager::RetryFailedLoads(AdFormat format, int& retryAttempt, Action load) {
+    AdEvents& events = Use<AdMediation>().Events(format);
+    events.loaded.Connect(*this, [&retryAttempt](const AdInfo&) { retryAttempt = 0; });
+    events.loadFailed.Connect(*this, [this, &retryAttempt, load = std::move(load)](const AdError&) {
+        ++retryAttempt;
+        After(static_cast<float>(1 << std::min(retryAttempt, kMaxRetryExponent)), load);
     });
 }
 
@@ -100,8 +120,8 @@ void AppLovinManager::LogAdRevenue(const AdInfo& ad) {
     FirebaseManager::LogAdRevenue(ad);
 }
 
-void AppLovinManager::CountShown(const Tally& tally, const AdInfo& ad) {
-    const int total = Prefs::GetInt(tally.preference) + 1;
+void AppLovinManager::CountShown(const Tally& tally, int& total, const AdInfo& ad) {
+    ++total;
     Prefs::SetInt(tally.preference, total);
     Prefs::Save();
     AnalyticsManager::SetUserProperty(tally.total, std::to_string(total));
@@ -117,17 +137,17 @@ void AppLovinManager::ShowFullScreen(const Units& units) {
     AllowAppOpenAd(true);
 }
 
-void AppLovinManager::RestoreOverlay(std::string_view cause) {
-    Log::Info("[MistplayHex] {} fired -> RestoreHexAfterAd", cause);
+void AppLovinManager::RestoreOverlay(std::string_view line) {
+    Log::Info("{}", line);
     Use<ServicesHost>().RestoreOverlayAfterAd();
 }
 
 void AppLovinManager::DisableForceAds() {
-    Instance()->disableForceAds_ = true;
+    Instance()->disableForceAds = true;
 }
 
 void AppLovinManager::EnableForceAds() {
-    Instance()->disableForceAds_ = false;
+    Instance()->disableForceAds = false;
 }
 
 void AppLovinManager::ShowMediationDebugger() {

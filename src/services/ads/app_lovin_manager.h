@@ -69,11 +69,13 @@ public:
     Signal<> OnAppOpenAdClosed;
 
 private:
-    /// The units of one format, and which of them is in use.
+    /// The units of one format, and which of them is in use. It names fields of the manager.
     struct Units {
         /// Empty when there are none.
-        const std::string& Current() const;
-        void Advance() { index = (index + 1) % ids.size(); }
+        const std::string& Current() const { return currentId; }
+        /// Makes the unit at the index the current one.
+        void Select();
+        void Advance();
         /// Warns when they are not.
         bool AreEnough(std::size_t needed) const;
         bool IsReady() const;
@@ -81,10 +83,9 @@ private:
         void Show() const;
 
         AdFormat format;
-        std::vector<std::string> ids;
-        std::size_t index = 0;
-        /// Failed loads in a row.
-        int retryAttempt = 0;
+        std::vector<std::string>& ids;
+        std::size_t& index;
+        std::string& currentId;
     };
 
     /// Where the shown ads of one format are counted: a preference and three user properties.
@@ -97,17 +98,19 @@ private:
 
     static constexpr std::size_t kBannerUnits = 2;
 
-    static void CountShown(const Tally& tally, const AdInfo& ad);
+    /// Adds one to `total` and tells the preferences and analytics.
+    static void CountShown(const Tally& tally, int& total, const AdInfo& ad);
     /// Keeps the play-to-earn overlay and any app-open ad out of the ad's way.
     static void ShowFullScreen(const Units& units);
-    static void RestoreOverlay(std::string_view cause);
+    /// `line` names the event that gives the overlay back.
+    static void RestoreOverlay(std::string_view line);
 
     void Build() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void InitializeFormats(AdFormats formats);
     /// Has `load` called after each failed load, with a wait that doubles every time.
-    void RetryFailedLoads(Units& units, Action load);
+    void RetryFailedLoads(AdFormat format, int& retryAttempt, Action load);
     /// `eventName` is for the log, and must be a literal.
     void ReportRevenueOf(AdFormat format, std::string_view eventName);
 
@@ -133,26 +136,59 @@ private:
     void OnAppOpenAdHidden();
     void UpdateAppOpenAdId();
 
-    Units appOpen_{AdFormat::AppOpen};
-    Units banners_{AdFormat::Banner};
-    Units interstitials_{AdFormat::Interstitial};
-    Units rewarded_{AdFormat::Rewarded};
-    bool disableForceAds_ = false;
+    // The account's settings, and the lists that are in use.
+    std::string SDKKey;
+    std::vector<std::string> AndroidAppOpenAdIds;
+    std::vector<std::string> AndroidBannerIds;
+    std::vector<std::string> AndroidInterstitialIds;
+    std::vector<std::string> AndroidRewardedAdIds;
+    /// Empty turns header bidding off.
+    std::string AmazonAds_AndroidAppID;
+    /// A slot for each banner unit.
+    std::vector<std::string> AmazonAds_AndroidBannerID;
+    std::string AmazonAds_AppID;
+    std::vector<std::string> AmazonAds_BannerIds;
+
+    std::vector<std::string> AppOpenAdIds;
+    std::vector<std::string> BannerIds;
+    std::vector<std::string> InterstitialIds;
+    std::vector<std::string> RewardedAdIds;
+    std::size_t currentAppOpenAdIndex = 0;
+    std::size_t currentBannerIndex = 0;
+    std::size_t currentInterstitialIndex = 0;
+    std::size_t currentRewardedAdIndex = 0;
+    std::string currentAppOpenAdId;
+    std::string currentBannerId;
+    std::string currentInterstitialId;
+    std::string currentRewardedAdId;
+    Units appOpen_{AdFormat::AppOpen, AppOpenAdIds, currentAppOpenAdIndex, currentAppOpenAdId};
+    Units banners_{AdFormat::Banner, BannerIds, currentBannerIndex, currentBannerId};
+    Units interstitials_{AdFormat::Interstitial, InterstitialIds, currentInterstitialIndex, currentInterstitialId};
+    Units rewarded_{AdFormat::Rewarded, RewardedAdIds, currentRewardedAdIndex, currentRewardedAdId};
+
+    bool disableForceAds = false;
+    /// Failed loads in a row.
+    int Interstitial_RetryAttempt = 0;
+    int RewardedAd_RetryAttempt = 0;
+    /// Read from the preferences when the manager starts.
+    int totalInterstitialAds = 0;
+    int totalRewardedAds = 0;
+    int totalAppOpenAds = 0;
 
     bool hasInterstitialHandlers_ = false;
-    std::function<void(bool)> onInterstitialAdClosed_;
+    std::function<void(bool shown)> OnInterstitialAdClosed;
     /// Until the banners swap; 0 while there are none.
-    float timeUntilNextRefresh_ = 0;
+    float _timeUntilNextRefresh = 0;
 
     /// Shown since the unit last changed.
-    int appOpenAdCount_ = 0;
-    bool isAppOpenAdAllowedToShow_ = true;
-    bool isAppOpenAdJustShown_ = false;
+    int AppOpenAdCount = 0;
+    bool IsAppOpenAdAllowedToShow = true;
+    bool isAppOpenAdJustShown = false;
     /// True until the first pause or resume that could lead to an ad, which is ignored.
-    bool isGameOpen_ = true;
-    std::set<std::string> appOpenSuppressionOwners_;
-    Tween appOpenEnableTween_;
-    DateTime lastPausedTime_;
+    bool isGameOpen = true;
+    std::set<std::string> AppOpenSuppressionOwners;
+    Tween _appOpenEnableTween;
+    DateTime lastPausedTime;
 };
 
 }  // namespace frellow

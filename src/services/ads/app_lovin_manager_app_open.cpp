@@ -22,33 +22,36 @@ void AppLovinManager::InitializeAppOpenAds() {
     });
     events.displayed.Connect(*this, [](const AdInfo& ad) {
         Log::Info("[MistplayHex] AppOpen OnAdDisplayed fired (suppress skipped — pre-show done)");
-        CountShown({"TOTAL_AOA", "total_app_open_ads", "aoa_last_placement", "aoa_last_ad_network"}, ad);
+        CountShown({"TOTAL_AOA", "total_app_open_ads", "aoa_last_placement", "aoa_last_ad_network"},
+                   Instance()->totalAppOpenAds, ad);
     });
-    events.displayFailed.Connect(*this, [](const AdError&) { RestoreOverlay("AppOpen OnAdDisplayFailed"); });
+    events.displayFailed.Connect(*this, [](const AdError&) {
+        RestoreOverlay("[MistplayHex] AppOpen OnAdDisplayFailed fired -> RestoreHexAfterAd");
+    });
     events.hidden.Connect(*this, [this](const AdInfo&) { OnAppOpenAdHidden(); });
     ReportRevenueOf(AdFormat::AppOpen, "OnAppOpenAdRevenuePaidEvent");
     LoadAppOpenAd();
 }
 
 void AppLovinManager::LoadAppOpenAd() {
-    if (!disableForceAds_) appOpen_.Load();
+    if (!disableForceAds) appOpen_.Load();
 }
 
 void AppLovinManager::OnAppOpenAdHidden() {
-    RestoreOverlay("AppOpen OnAdHidden");
+    RestoreOverlay("[MistplayHex] AppOpen OnAdHidden fired -> RestoreHexAfterAd");
     UpdateAppOpenAdId();
     LoadAppOpenAd();
     OnAppOpenAdClosed.Emit();
 }
 
 void AppLovinManager::UpdateAppOpenAdId() {
-    if (appOpenAdCount_ <= AdCountToChangeAdUnit) return;
-    appOpenAdCount_ = 0;
+    if (AppOpenAdCount <= AdCountToChangeAdUnit) return;
+    AppOpenAdCount = 0;
     appOpen_.Advance();
 }
 
 bool AppLovinManager::MayShowAppOpenAd() const {
-    return IsAppOpenAdEnabled && isAppOpenAdAllowedToShow_ && appOpenSuppressionOwners_.empty();
+    return IsAppOpenAdEnabled && IsAppOpenAdAllowedToShow && AppOpenSuppressionOwners.empty();
 }
 
 bool AppLovinManager::IsAppOpenAdReady() {
@@ -57,32 +60,33 @@ bool AppLovinManager::IsAppOpenAdReady() {
 
 void AppLovinManager::ShowAppOpenAd() {
     AppLovinManager& self = *Instance();
-    if (self.disableForceAds_ || !self.MayShowAppOpenAd() || self.isAppOpenAdJustShown_) return;
+    if (self.disableForceAds || !self.MayShowAppOpenAd() || self.isAppOpenAdJustShown) return;
     if (!self.appOpen_.IsReady()) return self.LoadAppOpenAd();
-    self.isAppOpenAdJustShown_ = true;
-    ++self.appOpenAdCount_;
+    self.isAppOpenAdJustShown = true;
+    ++self.AppOpenAdCount;
     ShowFullScreen(self.appOpen_);
 }
 
 void AppLovinManager::AllowAppOpenAd(bool allow) {
     AppLovinManager& self = *Instance();
-    self.appOpenEnableTween_.Kill();
-    if (allow && self.appOpenSuppressionOwners_.empty()) {
-        self.appOpenEnableTween_ = self.After(kAllowAgainSeconds, [&self] { self.isAppOpenAdAllowedToShow_ = true; });
+    self._appOpenEnableTween.Kill();
+    if (allow && self.AppOpenSuppressionOwners.empty()) {
+        self._appOpenEnableTween = self.After(
+            kAllowAgainSeconds, [&self] { self.IsAppOpenAdAllowedToShow = self.AppOpenSuppressionOwners.empty(); });
     } else {
-        self.isAppOpenAdAllowedToShow_ = false;
+        self.IsAppOpenAdAllowedToShow = false;
     }
 }
 
 void AppLovinManager::AcquireAppOpenAdSuppression(const std::string& owner) {
     if (owner.empty()) return;
-    Instance()->appOpenSuppressionOwners_.insert(owner);
+    Instance()->AppOpenSuppressionOwners.insert(owner);
     AllowAppOpenAd(false);
     Log::Info("[AppLovinManager] App Open suppressed by '{}'.", owner);
 }
 
 void AppLovinManager::ReleaseAppOpenAdSuppression(const std::string& owner) {
-    std::set<std::string>& owners = Instance()->appOpenSuppressionOwners_;
+    std::set<std::string>& owners = Instance()->AppOpenSuppressionOwners;
     if (owners.erase(owner) == 0) return;
     Log::Info("[AppLovinManager] App Open suppression released by '{}'. remainingOwners={}.", owner, owners.size());
     if (owners.empty()) AllowAppOpenAd(true);
@@ -90,14 +94,14 @@ void AppLovinManager::ReleaseAppOpenAdSuppression(const std::string& owner) {
 
 void AppLovinManager::OnApplicationPauseCustom(bool paused) {
     AppLovinManager& self = *Instance();
-    if (self.disableForceAds_ || !self.IsAppOpenAdEnabled || self.appOpen_.Current().empty()) return;
-    if (std::exchange(self.isGameOpen_, false)) return;
+    if (self.disableForceAds || !self.IsAppOpenAdEnabled || self.appOpen_.Current().empty()) return;
+    if (std::exchange(self.isGameOpen, false)) return;
     if (paused) {
-        self.lastPausedTime_ = DateTime::Now();
+        self.lastPausedTime = DateTime::Now();
         return;
     }
-    if (std::exchange(self.isAppOpenAdJustShown_, false)) return;
-    const bool wasAwayLong = (DateTime::Now() - self.lastPausedTime_).TotalSeconds() > kShortAbsenceSeconds;
+    if (std::exchange(self.isAppOpenAdJustShown, false)) return;
+    const bool wasAwayLong = (DateTime::Now() - self.lastPausedTime).TotalSeconds() > kShortAbsenceSeconds;
     if (Use<AdMediation>().IsInitialized() && wasAwayLong) ShowAppOpenAd();
 }
 

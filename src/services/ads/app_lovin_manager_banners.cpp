@@ -1,5 +1,4 @@
 #include "engine/graphics/screen.h"
-#include "platform/account_settings.h"
 #include "platform/ads/header_bidding.h"
 #include "services/ads/app_lovin_manager.h"
 
@@ -12,16 +11,15 @@ constexpr Vec2 kBannerPoints{320, 50};
 }  // namespace
 
 void AppLovinManager::InitializeBanners() {
-    banners_.ids.resize(kBannerUnits);
+    BannerIds.resize(kBannerUnits);
     Use<AdMediation>().Events(AdFormat::Banner).loaded.Connect(*this, [this](const AdInfo&) {
         OnBannerAdLoaded.Emit();
     });
     ReportRevenueOf(AdFormat::Banner, "OnBannerAdRevenuePaidEvent");
 
-    const std::vector<std::string> slots = AccountSettings::GetList("bidding.bannerSlots");
-    if (AccountSettings::Get("bidding.appId").empty() || slots.empty()) return LoadBanner();
-    for (std::size_t index = 0; index < std::min(slots.size(), kBannerUnits); ++index) {
-        RequestBid(slots[index], banners_.ids[index]);
+    if (AmazonAds_AppID.empty() || AmazonAds_BannerIds.empty()) return LoadBanner();
+    for (std::size_t index = 0; index < std::min(AmazonAds_BannerIds.size(), kBannerUnits); ++index) {
+        RequestBid(AmazonAds_BannerIds[index], BannerIds[index]);
     }
 }
 
@@ -37,16 +35,16 @@ void AppLovinManager::RequestBid(const std::string& slotId, const std::string& u
 }
 
 void AppLovinManager::LoadBanner() {
-    for (const std::string& unitId : banners_.ids) Use<AdMediation>().CreateBanner(unitId, kWhite.WithAlpha(0));
+    for (const std::string& unitId : BannerIds) Use<AdMediation>().CreateBanner(unitId, kWhite.WithAlpha(0));
     // A late second bid comes here after a swap, and must not leave the second unit up beside the first.
-    if (banners_.index != 0) SwitchBanner();
-    timeUntilNextRefresh_ = REFRESH_INTERVAL;
+    if (currentBannerIndex != 0) SwitchBanner();
+    _timeUntilNextRefresh = REFRESH_INTERVAL;
 }
 
 void AppLovinManager::TickBanner() {
-    if (timeUntilNextRefresh_ <= 0) return;
-    timeUntilNextRefresh_ -= Time::Delta();
-    if (timeUntilNextRefresh_ <= 0) SwitchBanner();
+    if (_timeUntilNextRefresh <= 0) return;
+    _timeUntilNextRefresh -= Time::Delta();
+    if (_timeUntilNextRefresh <= 0) SwitchBanner();
 }
 
 void AppLovinManager::SwitchBanner() {
@@ -55,21 +53,21 @@ void AppLovinManager::SwitchBanner() {
     banners_.Advance();
     banners_.Show();
     Use<AdMediation>().Load(AdFormat::Banner, hidden);
-    timeUntilNextRefresh_ = REFRESH_INTERVAL;
+    _timeUntilNextRefresh = REFRESH_INTERVAL;
 }
 
 void AppLovinManager::ShowBannerAd() {
-    if (!Instance()->disableForceAds_) Instance()->banners_.Show();
+    if (!Instance()->disableForceAds) Instance()->banners_.Show();
 }
 
 void AppLovinManager::HideBannerAd() {
-    if (Instance()->disableForceAds_) return;
-    for (const std::string& unitId : Instance()->banners_.ids) Use<AdMediation>().HideBanner(unitId);
+    if (Instance()->disableForceAds) return;
+    for (const std::string& unitId : Instance()->BannerIds) Use<AdMediation>().HideBanner(unitId);
 }
 
 float AppLovinManager::GetBannerHeight() {
     const AdMediation& mediation = Use<AdMediation>();
-    if (!mediation.IsInitialized() || Instance()->disableForceAds_) return 0;
+    if (!mediation.IsInitialized() || Instance()->disableForceAds) return 0;
     const float top = mediation.BannerLayout(Instance()->banners_.Current()).min.y;
     return top <= 0 ? 0 : Screen::Size().y - top * mediation.ScreenDensity();
 }

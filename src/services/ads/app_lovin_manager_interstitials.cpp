@@ -10,7 +10,7 @@ namespace Cooldown = InterstitialCooldownController;
 
 void AppLovinManager::InitializeInterstitials() {
     AdEvents& events = Use<AdMediation>().Events(AdFormat::Interstitial);
-    RetryFailedLoads(interstitials_, LoadInterstitial);
+    RetryFailedLoads(AdFormat::Interstitial, Interstitial_RetryAttempt, LoadInterstitial);
     events.displayed.Connect(*this, &AppLovinManager::OnInterstitialDisplayed);
     events.clicked.Connect(*this, [](const AdInfo&) { Log::Info("[AppLovinManager] OnInterstitialClickedEvent"); });
     events.hidden.Connect(*this, [this](const AdInfo&) { OnInterstitialHidden(); });
@@ -21,7 +21,7 @@ void AppLovinManager::InitializeInterstitials() {
 }
 
 void AppLovinManager::LoadInterstitial() {
-    if (!Instance()->disableForceAds_) Instance()->interstitials_.Load();
+    if (!Instance()->disableForceAds) Instance()->interstitials_.Load();
 }
 
 bool AppLovinManager::IsInterstitialReady() {
@@ -34,17 +34,18 @@ void AppLovinManager::ShowInterstitialAd(std::function<void(bool)> onClose) {
         if (onClose) onClose(false);
         return;
     }
-    self.onInterstitialAdClosed_ = std::move(onClose);
+    self.OnInterstitialAdClosed = std::move(onClose);
     AnalyticsManager::LogEvent("inters_attempt");
     ShowFullScreen(self.interstitials_);
 }
 
 bool AppLovinManager::PrepareInterstitial() {
-    if (disableForceAds_) return false;
-    const bool isAllowed = Cooldown::IsCooldownElapsed();
-    Log::Info("[AppLovinManager] ShowInterstitialAd {} bởi cooldown. {}", isAllowed ? "ALLOWED" : "BLOCKED",
-              Cooldown::DebugState());
-    if (!isAllowed) return false;
+    if (disableForceAds) return false;
+    if (!Cooldown::IsCooldownElapsed()) {
+        Log::Info("[AppLovinManager] ShowInterstitialAd BLOCKED bởi cooldown. {}", Cooldown::DebugState());
+        return false;
+    }
+    Log::Info("[AppLovinManager] ShowInterstitialAd ALLOWED bởi cooldown. {}", Cooldown::DebugState());
 
     // A format that was never started has no handlers to hear of the close.
     if (hasInterstitialHandlers_ && IsInterstitialReady()) return true;
@@ -58,18 +59,19 @@ void AppLovinManager::OnInterstitialDisplayed(const AdInfo& ad) {
     Log::Info("[AppLovinManager] OnInterstitialDisplayedEvent");
     Cooldown::SetFullscreenAdShowing(true);
     AnalyticsManager::LogEvent("inters_success");
-    CountShown({"TOTAL_INTERS", "total_interstitial_ads", "inters_last_placement", "inters_last_ad_network"}, ad);
+    CountShown({"TOTAL_INTERS", "total_interstitial_ads", "inters_last_placement", "inters_last_ad_network"},
+               totalInterstitialAds, ad);
 }
 
 void AppLovinManager::OnInterstitialHidden() {
-    RestoreOverlay("Interstitial OnAdDismissed");
+    RestoreOverlay("[MistplayHex] Interstitial OnAdDismissed fired -> RestoreHexAfterAd");
     Cooldown::SetFullscreenAdShowing(false);
     Cooldown::NotifyAdCompleted();
     EndInterstitial(true);
 }
 
 void AppLovinManager::OnInterstitialDisplayFailed() {
-    RestoreOverlay("Interstitial OnAdFailedToDisplay");
+    RestoreOverlay("[MistplayHex] Interstitial OnAdFailedToDisplay fired -> RestoreHexAfterAd");
     Log::Warning("[AppLovinManager] OnInterstitialAdFailedToDisplayEvent");
     Cooldown::SetFullscreenAdShowing(false);
     EndInterstitial(false);
@@ -78,7 +80,7 @@ void AppLovinManager::OnInterstitialDisplayFailed() {
 
 void AppLovinManager::EndInterstitial(bool shown) {
     LoadInterstitial();
-    if (const auto onClose = std::exchange(onInterstitialAdClosed_, {})) onClose(shown);
+    if (const auto onClose = std::exchange(OnInterstitialAdClosed, {})) onClose(shown);
 }
 
 }  // namespace frellow

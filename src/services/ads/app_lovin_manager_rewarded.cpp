@@ -15,11 +15,12 @@ void AppLovinManager::InitializeRewardedAds() {
         Use<ServicesHost>().RestoreOverlayAfterAd();
         LoadRewardedAd();
     };
-    RetryFailedLoads(rewarded_, LoadRewardedAd);
+    RetryFailedLoads(AdFormat::Rewarded, RewardedAd_RetryAttempt, LoadRewardedAd);
     events.loaded.Connect(*this, [this](const AdInfo&) { OnRewardedAdLoaded.Emit(); });
     events.displayed.Connect(*this, [](const AdInfo& ad) {
         Log::Info("[AppLovinManager] OnRewardedAdDisplayedEvent");
-        CountShown({"TOTAL_RV", "total_rewarded_ads", "rv_last_placement", "rv_last_ad_network"}, ad);
+        CountShown({"TOTAL_RV", "total_rewarded_ads", "rv_last_placement", "rv_last_ad_network"},
+                   Instance()->totalRewardedAds, ad);
     });
     events.displayFailed.Connect(*this, [reload](const AdError&) {
         Log::Error("[AppLovinManager] OnRewardedAdFailedToDisplayEvent");

@@ -24,7 +24,6 @@ struct LoadPlan {
 /// The last row serves every later position.
 constexpr LoadPlan kSchedule[] = {{0, -1, 64, false}, {10, -1, 64, false}, {30, 3, 30, true}};
 constexpr float kDelayPerFailureSeconds = 2;
-constexpr double kReadyCheckSeconds = 1;
 
 void RunOnce(Action& pending) {
     if (const Action action = std::exchange(pending, {})) action();
@@ -32,32 +31,37 @@ void RunOnce(Action& pending) {
 
 }  // namespace
 
+void RvController::Build() {
+    AndroidAdUnits = AccountSettings::GetList("mediation.rewardedUnits");
+}
+
 void RvController::Initialize() {
     AdEvents& events = Use<AdMediation>().Events(AdFormat::Rewarded);
     events.loaded.Connect(*this, &RvController::OnLoaded);
     events.loadFailed.Connect(*this, &RvController::OnLoadFailed);
     events.rewarded.Connect(*this, [this](const AdInfo&) { OnRewarded(); });
-    events.hidden.Connect(*this, [this](const AdInfo& ad) { EndShowing(ad.unitId, pending_.onHidden); });
+    events.hidden.Connect(*this, [this](const AdInfo& ad) { EndShowing(ad.unitId, OnRewardAdHidden); });
     events.displayFailed.Connect(*this, [this](const AdError& error) {
         Log::Error("{}", error.message);
-        EndShowing(error.unitId, pending_.onShowFailed);
+        EndShowing(error.unitId, OnRewardedAdShowFailed);
     });
     events.revenuePaid.Connect(*this, AppLovinManager::LogAdRevenue);
-    SetAdUnits(AccountSettings::GetList("mediation.rewardedUnits"));
+    AdUnits = AndroidAdUnits;
+    SetAdUnits(AdUnits);
 }
 
 void RvController::SetAdUnits(const std::vector<std::string>& unitIds) {
     if (unitIds.empty()) Log::Warning("[RvController] Rewarded ads stay off: no unit is named.");
-    adUnitsList_.clear();
-    for (const std::string& unitId : unitIds) adUnitsList_.push_back({.AdUnitId = unitId});
+    _adUnitsList.clear();
+    for (const std::string& unitId : unitIds) _adUnitsList.push_back({.AdUnitId = unitId});
     PreloadAll();
 }
 
 void RvController::PreloadAll() {
     float firstLoad = 0;
-    for (std::size_t position = 0; position < adUnitsList_.size(); ++position) {
+    for (std::size_t position = 0; position < _adUnitsList.size(); ++position) {
         const LoadPlan& plan = kSchedule[std::min(position, std::size(kSchedule) - 1)];
-        AdUnitWrapper& unit = adUnitsList_[position];
+        AdUnitWrapper& unit = _adUnitsList[position];
         firstLoad += plan.startDelay;
         unit.TimeBeforeLoad = firstLoad;
         unit.MaxReloadAttempts = plan.maxAttempts;
@@ -67,40 +71,40 @@ void RvController::PreloadAll() {
 }
 
 void RvController::OnFrame() {
-    for (AdUnitWrapper& unit : adUnitsList_) {
+    for (AdUnitWrapper& unit : _adUnitsList) {
         if (unit.TimeBeforeLoad < 0) continue;
         unit.TimeBeforeLoad -= Time::RealDelta();
         if (unit.TimeBeforeLoad > 0) continue;
         unit.TimeBeforeLoad = AdUnitWrapper::kNotScheduled;
         Use<AdMediation>().Load(AdFormat::Rewarded, unit.AdUnitId);
     }
-    if (Time::Now() >= nextCheckTime_) CheckReadiness();
+    if (Time::Now() >= _nextCheckTime) CheckReadiness();
 }
 
 void RvController::CheckReadiness() {
-    nextCheckTime_ = Time::Now() + kReadyCheckSeconds;
-    for (AdUnitWrapper& unit : adUnitsList_) {
+    _nextCheckTime = Time::Now() + _delayBetweenCheckForReady;
+    for (AdUnitWrapper& unit : _adUnitsList) {
         unit.IsReady = unit.adInfo && Use<AdMediation>().IsReady(AdFormat::Rewarded, unit.AdUnitId);
     }
 }
 
 void RvController::OnLoaded(const AdInfo& ad) {
-    const auto unit = std::ranges::find(adUnitsList_, ad.unitId, &AdUnitWrapper::AdUnitId);
-    if (unit == adUnitsList_.end()) return;
+    const auto unit = std::ranges::find(_adUnitsList, ad.unitId, &AdUnitWrapper::AdUnitId);
+    if (unit == _adUnitsList.end()) return;
     unit->adInfo = ad;
     unit->IsReady = true;
     unit->ReloadAfterFailAttempts = 0;
-    std::ranges::stable_sort(adUnitsList_, std::greater(), &AdUnitWrapper::Revenue);
+    std::ranges::stable_sort(_adUnitsList, std::greater(), &AdUnitWrapper::Revenue);
 }
 
 void RvController::OnLoadFailed(const AdError& error) {
     Log::Error("{}", error.message);
-    const auto unit = std::ranges::find(adUnitsList_, error.unitId, &AdUnitWrapper::AdUnitId);
-    if (unit == adUnitsList_.end()) return;
+    const auto unit = std::ranges::find(_adUnitsList, error.unitId, &AdUnitWrapper::AdUnitId);
+    if (unit == _adUnitsList.end()) return;
     unit->IsReady = false;
     const int failures = ++unit->ReloadAfterFailAttempts;
     if (unit->MaxReloadAttempts != AdUnitWrapper::kNoLimit && failures >= unit->MaxReloadAttempts) {
-        adUnitsList_.erase(unit);
+        _adUnitsList.erase(unit);
         return;
     }
     const float growingDelay = std::min(kDelayPerFailureSeconds * static_cast<float>(failures), unit->ReloadDelay);
@@ -108,10 +112,12 @@ void RvController::OnLoadFailed(const AdError& error) {
 }
 
 bool RvController::ShowTopRevenueAd(RewardedActions actions) {
-    pending_ = std::move(actions);
-    const auto unit = std::ranges::find_if(adUnitsList_, &AdUnitWrapper::IsReady);
-    if (unit == adUnitsList_.end()) {
-        RunOnce(pending_.onNotReady);
+    OnRewardedAdSucceeded = std::move(actions.onSucceeded);
+    OnRewardedAdShowFailed = std::move(actions.onShowFailed);
+    OnRewardAdHidden = std::move(actions.onHidden);
+    const auto unit = std::ranges::find_if(_adUnitsList, &AdUnitWrapper::IsReady);
+    if (unit == _adUnitsList.end()) {
+        RunOnce(actions.onNotReady);
         return false;
     }
     unit->IsReady = false;
@@ -124,13 +130,13 @@ bool RvController::ShowTopRevenueAd(RewardedActions actions) {
 
 void RvController::OnRewarded() {
     InterstitialCooldownController::NotifyAdCompleted();
-    RunOnce(pending_.onSucceeded);
+    RunOnce(OnRewardedAdSucceeded);
 }
 
 void RvController::EndShowing(const std::string& unitId, Action& pending) {
     InterstitialCooldownController::SetFullscreenAdShowing(false);
-    const auto unit = std::ranges::find(adUnitsList_, unitId, &AdUnitWrapper::AdUnitId);
-    if (unit != adUnitsList_.end()) {
+    const auto unit = std::ranges::find(_adUnitsList, unitId, &AdUnitWrapper::AdUnitId);
+    if (unit != _adUnitsList.end()) {
         unit->IsReady = false;
         Use<AdMediation>().Load(AdFormat::Rewarded, unitId);
     }

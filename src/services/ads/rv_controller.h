@@ -42,6 +42,9 @@ private:
         bool IsDelayConstant = false;
     };
 
+    static constexpr double _delayBetweenCheckForReady = 1;
+
+    void Build() override;
     void OnFrame() override;
     void CheckReadiness();
     void OnLoaded(const AdInfo& ad);
@@ -50,9 +53,17 @@ private:
     /// Runs and clears `pending`.
     void EndShowing(const std::string& unitId, Action& pending);
 
-    std::vector<AdUnitWrapper> adUnitsList_;
-    RewardedActions pending_;
-    double nextCheckTime_ = 0;
+    /// The account's units, and those that the waterfall began with.
+    std::vector<std::string> AndroidAdUnits;
+    std::vector<std::string> AdUnits;
+    /// In their order of revenue.
+    std::vector<AdUnitWrapper> _adUnitsList;
+    /// What the request under way asked for.
+    Action OnRewardedAdSucceeded;
+    Action OnRewardedAdShowFailed;
+    Action OnRewardAdHidden;
+    /// In game time.
+    double _nextCheckTime = 0;
 };
 
 }  // namespace frellow
