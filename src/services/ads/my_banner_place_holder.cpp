@@ -13,18 +13,19 @@ constexpr double kMeasureSeconds = 2;
 }  // namespace
 
 void MyBannerPlaceHolder::OnFirstFrame() {
+    rectTransform = GetNode();
     Measure();
     AppLovinManager::Instance()->OnBannerAdLoaded.Connect(*this, &MyBannerPlaceHolder::Measure);
 }
 
 void MyBannerPlaceHolder::OnFrame() {
-    if (Time::Now() - lastUpdateTime_ > kMeasureSeconds) Measure();
+    if (Time::Now() - lastUpdateTime > kMeasureSeconds) Measure();
 }
 
 void MyBannerPlaceHolder::Measure() {
-    lastUpdateTime_ = Time::Now();
+    lastUpdateTime = Time::Now();
     const float pixels = Use<ServicesHost>().AreAdsRemoved() ? 0 : AppLovinManager::GetBannerHeight();
-    GetNode().SetSizeDelta({GetNode().SizeDelta().x, pixels / Canvas::PixelsPerUnit() + kMargin});
+    rectTransform->SetSizeDelta({rectTransform->SizeDelta().x, pixels / Canvas::PixelsPerUnit() + kMargin});
 }
 
 }  // namespace frellow

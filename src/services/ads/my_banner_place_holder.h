@@ -11,7 +11,9 @@ private:
     void OnFrame() override;
     void Measure();
 
-    double lastUpdateTime_ = 0;
+    Ref<Node> rectTransform;
+    /// In game time.
+    double lastUpdateTime = 0;
 };
 
 }  // namespace frellow

@@ -106,13 +106,21 @@ int Held(ItemType type) {
     return SaveController::Instance() ? SaveController::Instance()->GetItem(type) : 0;
 }
 
+/// A balance that cannot be read is reported as none at all.
 void AddBalances(EventParams& params) {
     using enum ItemType;
-    params["currency_balance"] = fmt::format("coins={};gems={};life={};travel_coin={}", Held(Gold), Held(Gem),
-                                             Held(Stamina_Classic), Held(TravelCoin));
-    params["booster_balance"] =
-        fmt::format("undo={};hint={};shuffle={};restart={};skip_tickets={}", Held(Undo_Booster), Held(Hint_Booster),
-                    Held(Shuffle_Booster), Held(Restart_Booster), Held(AdsTicket));
+    std::string currencies = "coins=0;gems=0;life=0;travel_coin=0";
+    Attempt("build_currency_balance", [&] {
+        currencies = fmt::format("coins={};gems={};life={};travel_coin={}", Held(Gold), Held(Gem),
+                                 Held(Stamina_Classic), Held(TravelCoin));
+    });
+    std::string boosters = "undo=0;hint=0;shuffle=0;restart=0;skip_tickets=0";
+    Attempt("build_booster_balance", [&] {
+        boosters = fmt::format("undo={};hint={};shuffle={};restart={};skip_tickets={}", Held(Undo_Booster),
+                               Held(Hint_Booster), Held(Shuffle_Booster), Held(Restart_Booster), Held(AdsTicket));
+    });
+    params["currency_balance"] = currencies;
+    params["booster_balance"] = boosters;
 }
 
 void LogForDebugging(const std::string& event, const EventParams& params) {

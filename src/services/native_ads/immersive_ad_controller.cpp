@@ -16,8 +16,9 @@ using Status = ImmersiveAdData::Status;
 
 constexpr float defaultRectSize = NativeAd::kWidth;
 
+/// `what` begins with its separator.
 void Report(const ImmersiveAdData& data, std::string_view what) {
-    Log::Info("ImmersiveAdController: {} - {}", data.placeHolder, what);
+    Log::Info("ImmersiveAdController: {}{}", data.placeHolder, what);
 }
 
 void DestroyAdOf(ImmersiveAdData& data) {
@@ -29,14 +30,14 @@ void OnLoaded(ImmersiveAdData& data, const NativeAdMaker& make) {
     data.status = Status::Loaded;
     data.immersiveAd = make();
     if (data.dontDestroyOnLoad) data.immersiveAd->GetNode().KeepAcrossScenes();
-    Report(data, "Immersive Ad loaded");
+    Report(data, " - Immersive Ad loaded");
     // A copy, because the action may ask for the next load.
     if (const Action onAdLoaded = data.onAdLoaded) onAdLoaded();
     if (data.destroyAfterLoad) DestroyAdOf(data);
 }
 
 void OnLoadFailed(ImmersiveAdData& data, const std::string& message) {
-    Report(data, "Load Immersive ad failed - " + message);
+    Report(data, " - Load Immersive ad failed - " + message);
     AnalyticsManager::LogEvent(data.onLoadFailedTrackingName);
     data.status = Status::Failed;
 }
@@ -44,7 +45,7 @@ void OnLoadFailed(ImmersiveAdData& data, const std::string& message) {
 void OnPaid(const ImmersiveAdData& data, const AdValue& value) {
     AdjustManager::LogAdRevenue(data.placeHolder, data.adId, value);
     FirebaseManager::LogAdRevenue(data.placeHolder, value);
-    Report(data, "Immersive Ad Paid");
+    Report(data, " - Immersive Ad Paid");
 }
 
 }  // namespace
@@ -54,6 +55,7 @@ void ImmersiveAdController::Build() {
     journeyLevelMapId = AccountSettings::Get("nativeAds.levelMapUnit");
     levelEndScreenId = AccountSettings::Get("nativeAds.levelEndUnit");
     levelFailScreenId = AccountSettings::Get("nativeAds.levelFailUnit");
+    TestDeviceIds = AccountSettings::GetList("nativeAds.testDeviceIds");
 }
 
 void ImmersiveAdController::Init(Action callback) {
@@ -62,25 +64,29 @@ void ImmersiveAdController::Init(Action callback) {
         RegisterPlacements();
         if (callback) callback();
     });
-    Use<NativeAds>().Initialize(AccountSettings::GetList("nativeAds.testDeviceIds"),
+    Use<NativeAds>().Initialize(TestDeviceIds,
                                 mainThread.Wrap([finish] { Use<NativeAds>().InitializeDisplay(finish); }));
 }
 
 void ImmersiveAdController::RegisterPlacements() {
-    Register(appLoaderId, "app_loader", "game_start", false);
-    Register(journeyLevelMapId, "journey_map", "level_map", true);
-    Register(levelEndScreenId, "level_end", "level_end", true);
-    Register(levelFailScreenId, "level_fail", "level_fail", true);
+    Register(appLoaderId, "app_loader", false, "native_immersive_game_start_ad_shown",
+             "native_immersive_game_start_ad_not_shown");
+    Register(journeyLevelMapId, "journey_map", true, "native_immersive_level_map_ad_shown",
+             "native_immersive_level_map_ad_not_shown");
+    Register(levelEndScreenId, "level_end", true, "native_immersive_level_end_ad_shown",
+             "native_immersive_level_end_ad_not_shown");
+    Register(levelFailScreenId, "level_fail", true, "native_immersive_level_fail_ad_shown",
+             "native_immersive_level_fail_ad_not_shown");
 }
 
-void ImmersiveAdController::Register(const std::string& adId, std::string placement, std::string_view eventSubject,
-                                     bool videoEnabled) {
-    ImmersiveAdData& data = immersiveAdDatas_[adId];
+void ImmersiveAdController::Register(const std::string& adId, std::string placement, bool videoEnabled,
+                                     std::string shownEvent, std::string loadFailedEvent) {
+    ImmersiveAdData& data = immersiveAdDatas[adId];
     data = {.adId = adId,
             .placeHolder = std::move(placement),
             .videoEnabled = videoEnabled,
-            .onShownTrackingName = fmt::format("native_immersive_{}_ad_shown", eventSubject),
-            .onLoadFailedTrackingName = fmt::format("native_immersive_{}_ad_not_shown", eventSubject)};
+            .onShownTrackingName = std::move(shownEvent),
+            .onLoadFailedTrackingName = std::move(loadFailedEvent)};
 
     const MainThread mainThread(*this);
     data.adLoader = Use<NativeAds>().CreateLoader(
@@ -89,8 +95,8 @@ void ImmersiveAdController::Register(const std::string& adId, std::string placem
          .allowsVideo = videoEnabled,
          .loaded = mainThread.Wrap([&data](const NativeAdMaker& make) { OnLoaded(data, make); }),
          .loadFailed = mainThread.Wrap([&data](const std::string& message) { OnLoadFailed(data, message); }),
-         .clicked = mainThread.Wrap([&data] { Report(data, "Immersive Ad clicked"); }),
-         .impression = mainThread.Wrap([&data] { Report(data, "Immersive Ad impression"); }),
+         .clicked = mainThread.Wrap([&data] { Report(data, " - Immersive Ad clicked"); }),
+         .impression = mainThread.Wrap([&data] { Report(data, " - Immersive Ad impression"); }),
          .paid = mainThread.Wrap([&data](const AdValue& value) { OnPaid(data, value); })});
 }
 
@@ -116,19 +122,19 @@ void ImmersiveAdController::ShowAd(std::string_view adId, Node& host, bool useRe
     data->immersiveAd->Show();
     data->status = Status::Showed;
     AnalyticsManager::LogEvent(data->onShownTrackingName);
-    Report(*data, "Immersive Ad showed");
+    Report(*data, " - Immersive Ad showed");
 }
 
 void ImmersiveAdController::DestroyAd(std::string_view adId) {
     ImmersiveAdData* data = GetAdData(adId);
     if (!data) return;
     DestroyAdOf(*data);
-    Report(*data, "Immersive Ad destroy");
+    Report(*data, " - Immersive Ad destroy");
 }
 
 ImmersiveAdData* ImmersiveAdController::GetAdData(std::string_view adId) {
-    const auto found = immersiveAdDatas_.find(adId);
-    return found == immersiveAdDatas_.end() ? nullptr : &found->second;
+    const auto found = immersiveAdDatas.find(adId);
+    return found == immersiveAdDatas.end() ? nullptr : &found->second;
 }
 
 }  // namespace frellow

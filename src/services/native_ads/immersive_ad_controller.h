@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/core/singleton.h"
 #include "platform/ads/native_ads.h"
@@ -49,13 +50,17 @@ public:
     std::string journeyLevelMapId;
     std::string levelEndScreenId;
     std::string levelFailScreenId;
+    /// Devices that the service shows only test ads.
+    std::vector<std::string> TestDeviceIds;
 
 private:
     void Build() override;
     void RegisterPlacements();
-    void Register(const std::string& adId, std::string placement, std::string_view eventSubject, bool videoEnabled);
+    /// A load that fails is reported as `loadFailedEvent`, not under the name of a shown ad.
+    void Register(const std::string& adId, std::string placement, bool videoEnabled, std::string shownEvent,
+                  std::string loadFailedEvent);
 
-    std::map<std::string, ImmersiveAdData, std::less<>> immersiveAdDatas_;
+    std::map<std::string, ImmersiveAdData, std::less<>> immersiveAdDatas;
 };
 
 }  // namespace frellow
