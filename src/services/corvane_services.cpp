@@ -51,7 +51,11 @@ void CorvaneServices::Build() {
 }
 
 void CorvaneServices::SetAdConfig(bool appOpen, bool banner, bool interstitial, bool rewarded) {
-    Instance()->adConfig_ = {appOpen, banner, interstitial, rewarded};
+    CorvaneServices& self = *Instance();
+    self.adConfigAppOpen = appOpen;
+    self.adConfigBanner = banner;
+    self.adConfigInterstitial = interstitial;
+    self.adConfigRewarded = rewarded;
 }
 
 void CorvaneServices::Initialize() {
@@ -79,7 +83,7 @@ void CorvaneServices::StartServices() {
     Starting<GameAnalyticsManager>().Initialize();
     Starting<FirebaseManager>().Initialize();
     Starting<FacebookManager>().Initialize();
-    Starting<AppLovinManager>().Initialize(adConfig_);
+    Starting<AppLovinManager>().Initialize({adConfigAppOpen, adConfigBanner, adConfigInterstitial, adConfigRewarded});
     Starting<RvController>().Initialize();
 }
 

@@ -28,7 +28,10 @@ private:
     Routine ReportAttribution();
     void ReportDeviceId(const std::string& deviceId);
 
-    AdFormats adConfig_;
+    bool adConfigAppOpen = true;
+    bool adConfigBanner = true;
+    bool adConfigInterstitial = true;
+    bool adConfigRewarded = true;
     bool isFirstOpen_ = false;
 };
 

@@ -121,13 +121,18 @@ void FirebaseManager::SetUserProperty(std::string_view name, std::string_view va
     WhenReady([name = std::string(name), value = std::string(value)] {
         Use<CloudAnalytics>().SetUserProperty(name, value);
         if (name.empty() || value.empty()) return;
-        Instance()->appliedUserProperties_.insert(name);
+        {
+            const std::scoped_lock lock(Instance()->appliedUserPropertiesLock_);
+            Instance()->AppliedUserProperties.insert(name);
+        }
         Log::Info("{} User property '{}' registered with Analytics.", kTag, name);
     });
 }
 
 bool FirebaseManager::HasUserProperty(std::string_view name) {
-    return Instance() && Instance()->appliedUserProperties_.contains(name);
+    if (!Instance() || name.empty()) return false;
+    const std::scoped_lock lock(Instance()->appliedUserPropertiesLock_);
+    return Instance()->AppliedUserProperties.contains(name);
 }
 
 void FirebaseManager::LogAdRevenue(const AdInfo& ad) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,7 +54,9 @@ private:
     bool isReady_ = false;
     Auth auth_ = Auth::NotAttempted;
     std::vector<Action> waiting_;
-    std::set<std::string, std::less<>> appliedUserProperties_;
+    /// The names of the properties set in this run. Its lock is taken for each look and each change.
+    std::set<std::string, std::less<>> AppliedUserProperties;
+    mutable std::mutex appliedUserPropertiesLock_;
 };
 
 }  // namespace Corvane::Services

@@ -24,8 +24,12 @@ void OnAttributionChanged(const InstallAttribution& attribution) {
 
 }  // namespace
 
+void AdjustManager::Build() {
+    AndroidAppToken = AccountSettings::Get("attribution.appToken");
+}
+
 void AdjustManager::Initialize() {
-    AppToken = AccountSettings::Get("attribution.appToken");
+    AppToken = AndroidAppToken;
     Use<Attribution>().Start({.appToken = AppToken,
                               .isProduction = true,
                               .logsVerbosely = true,

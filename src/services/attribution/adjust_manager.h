@@ -24,7 +24,12 @@ public:
     static void LogAdRevenue(const AdInfo& ad);
     static void LogAdRevenue(const std::string& placement, const std::string& unitId, const AdValue& value);
 
+    /// The account's token, and the one in use once Initialize has run.
+    std::string AndroidAppToken;
     std::string AppToken;
+
+private:
+    void Build() override;
 };
 
 }  // namespace Corvane::Services

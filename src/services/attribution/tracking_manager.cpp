@@ -11,10 +11,14 @@ namespace frellow {
 
 void TrackingManager::Build() {
     using AccountSettings::Get;
-    MilestoneAuthoring::AddMilestones(uaEventRequireDatas, Get("milestones.reachLevelEvents"),
-                                      Get("milestones.reachLevelTokens"), &AnalyticRequireData::reachLevel);
-    MilestoneAuthoring::AddMilestones(uaEventRequireDatas, Get("milestones.collectCoinEvents"),
-                                      Get("milestones.collectCoinTokens"), &AnalyticRequireData::collectCoins);
+    reachLevelText = Get("milestones.reachLevelEvents");
+    reachLevelAdjustText = Get("milestones.reachLevelTokens");
+    collectCoinText = Get("milestones.collectCoinEvents");
+    collectAdjustText = Get("milestones.collectCoinTokens");
+    MilestoneAuthoring::AddMilestones(uaEventRequireDatas, reachLevelText, reachLevelAdjustText,
+                                      &AnalyticRequireData::reachLevel);
+    MilestoneAuthoring::AddMilestones(uaEventRequireDatas, collectCoinText, collectAdjustText,
+                                      &AnalyticRequireData::collectCoins);
 }
 
 void TrackingManager::OnFirstFrame() {

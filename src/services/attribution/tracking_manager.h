@@ -24,6 +24,11 @@ public:
     static void TrackDay0Event(std::string_view eventName);
 
     std::vector<AnalyticRequireData> uaEventRequireDatas;
+    /// The milestones' names and tokens, each parted by single blanks, from which the list is made.
+    std::string reachLevelText;
+    std::string reachLevelAdjustText;
+    std::string collectCoinText;
+    std::string collectAdjustText;
 
 private:
     void Build() override;

@@ -10,6 +10,14 @@
 
 namespace frellow {
 
+void InternetChecker::Build() {
+    const std::vector<std::string> addresses = AccountSettings::GetList("network.pingAddresses");
+    const auto at = [&addresses](std::size_t index) { return index < addresses.size() ? addresses[index] : ""; };
+    IP1 = at(0);
+    IP2 = at(1);
+    IP3 = at(2);
+}
+
 void InternetChecker::Initialize() {
     if (!std::exchange(hasBegun_, true)) Start(KeepChecking());
 }
@@ -31,8 +39,8 @@ Routine InternetChecker::KeepChecking() {
 Task<bool> InternetChecker::Check() {
     if (Use<Network>().GetReachability() == Reachability::NotReachable) co_return false;
     std::vector<Task<>> pings;
-    for (const std::string& address : AccountSettings::GetList("network.pingAddresses")) {
-        pings.push_back(Use<Network>().Ping(address));
+    for (const std::string* address : {&IP1, &IP2, &IP3}) {
+        if (!address->empty()) pings.push_back(Use<Network>().Ping(*address));
     }
     // Counted in frames, so that time in the background or behind an ad is not taken for silence.
     for (float waited = 0; waited < MaxResponseTime; waited += Time::RealDelta()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/async/routine.h"
 #include "engine/async/task.h"
 #include "engine/core/signal.h"
@@ -22,8 +24,13 @@ public:
     /// In real seconds: the pause after each check, and how long one waits for a reply.
     float CheckDelay = 2;
     float MaxResponseTime = 3;
+    /// The addresses pinged; an empty one is left out.
+    std::string IP1;
+    std::string IP2;
+    std::string IP3;
 
 private:
+    void Build() override;
     void OnFirstFrame() override { Initialize(); }
     Routine KeepChecking();
     Task<bool> Check();

@@ -9,8 +9,8 @@ namespace frellow {
 
 void UICheckInternet::Build() {
     GetNode().Add<Canvas>(CanvasOrder::kNoInternet);
-    overlay_ = Kit::AddBackdrop(GetNode(), kClear).GetNode().SetActive(false);
-    popupCheckInternet_ = SpawnPopup<Corvane::Common::PopupCheckInternet>(GetNode());
+    overlay = Kit::AddBackdrop(GetNode(), kClear).GetNode().SetActive(false);
+    popupCheckInternet = SpawnPopup<Corvane::Common::PopupCheckInternet>(GetNode());
 }
 
 // Not on the first frame: the checker's own comes earlier, and may find the device offline at once.
@@ -22,11 +22,11 @@ void UICheckInternet::Init() {
 }
 
 void UICheckInternet::SetShown(bool isShown) {
-    overlay_->SetActive(isShown);
+    overlay->SetActive(isShown);
     if (isShown) {
-        popupCheckInternet_->Show();
+        popupCheckInternet->Show();
     } else {
-        popupCheckInternet_->Hide();
+        popupCheckInternet->Hide();
     }
 }
 

@@ -13,8 +13,8 @@ private:
     void SetShown(bool isShown);
 
     /// Swallows every touch.
-    Ref<Node> overlay_;
-    Ref<Corvane::Common::PopupCheckInternet> popupCheckInternet_;
+    Ref<Node> overlay;
+    Ref<Corvane::Common::PopupCheckInternet> popupCheckInternet;
 };
 
 }  // namespace frellow
