@@ -71,7 +71,8 @@ void FollowRemoteConfig(State& state, float seconds) {
         Log::Info(
             "{} === CONFIG ARRIVED (self-heal) === initial_cooldown {:.0f}s -> {:.0f}s "
             "(elapsed giữ nguyên {:.1f}s, userPropertyRefetchDone={})",
-            kTag, state.currentCycleTarget, target, state.cooldownElapsed, TrueOrFalse(IsRemoteConfigReady()));
+            kTag, state.currentCycleTarget, target, state.cooldownElapsed,
+            TrueOrFalse(GameConfigController::Instance()->UserPropertyRefetchFinished()));
         state.currentCycleTarget = target;
     }
     if (IsRemoteConfigReady()) {
@@ -88,12 +89,8 @@ void LogStateNowAndThen(State& state, float seconds, std::string_view activity) 
     Log::Info("{} {}", activity, DebugState());
 }
 
-void SetFrozenBy(bool State::*cause, std::string_view name, bool isFrozen) {
-    State& state = RunLocal<State>();
-    if (state.*cause == isFrozen) return;
-    Log::Info("{} {}={} -> timer {} tại {:.1f}/{:.0f}s", kTag, name, TrueOrFalse(isFrozen),
-              isFrozen ? "PAUSED" : "RESUMED", state.cooldownElapsed, state.currentCycleTarget);
-    state.*cause = isFrozen;
+std::string_view TimerState(bool isFrozen) {
+    return isFrozen ? "PAUSED" : "RESUMED";
 }
 
 }  // namespace
@@ -146,11 +143,19 @@ void NotifyAdCompleted() {
 }
 
 void SetFullscreenAdShowing(bool showing) {
-    SetFrozenBy(&State::isFullscreenAdShowing, "fullscreenAd", showing);
+    State& state = RunLocal<State>();
+    if (state.isFullscreenAdShowing == showing) return;
+    Log::Info("{} fullscreenAd={} -> timer {} tại {:.1f}/{:.0f}s", kTag, TrueOrFalse(showing), TimerState(showing),
+              state.cooldownElapsed, state.currentCycleTarget);
+    state.isFullscreenAdShowing = showing;
 }
 
 void SetBackground(bool background) {
-    SetFrozenBy(&State::isBackground, "background", background);
+    State& state = RunLocal<State>();
+    if (state.isBackground == background) return;
+    Log::Info("{} background={} -> timer {} tại {:.1f}/{:.0f}s", kTag, TrueOrFalse(background), TimerState(background),
+              state.cooldownElapsed, state.currentCycleTarget);
+    state.isBackground = background;
 }
 
 void OnRemoteConfigApplied() {

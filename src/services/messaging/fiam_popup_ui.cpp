@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kLogTag = "FIAMPopupUI";
 constexpr std::string_view kPopupType = "event";
-constexpr float kFadeInSeconds = 0.3f;
 constexpr std::size_t MaxTextLength = 200;
 
 std::string Shortened(const std::string& text) {
@@ -66,7 +65,7 @@ void FIAMPopupUI::Dismiss() {
 }
 
 Routine FIAMPopupUI::FadeIn() {
-    const Tween fade = Fade(*group_, 1, kFadeInSeconds).Ease(Linear);
+    const Tween fade = Fade(*group_, 1, _fadeInDuration).Ease(Linear);
     co_await fade;
     group_->interactable = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "services/messaging/fiam_popup_handler_interface.h"
 #include "ui/popups/shown_popups.h"
+#include "ui/theme.h"
 
 namespace frellow::Corvane::VessaLib::Runtime::Services {
 
@@ -25,6 +27,12 @@ public:
     void Show(const ModalPopupData& data, PopupColor color, const Handler& handler);
     void ShowImageOnly(const ImageOnlyPopupData& data, const Handler& handler);
     void Dismiss();
+
+    /// In the order of PopupColor. Each is dark enough to carry white lettering.
+    std::array<Color, 8> _colors{Color::Hex(0x1d1d24), Palette::kRedInk,   Palette::kPurpleRim,  Color::Hex(0x9c1670),
+                                 Palette::kBlueRim,    Palette::kGreenInk, Color::Hex(0x7a5c00), Color::Hex(0xa84400)};
+    /// In seconds of game time. Taps during the fade are not taken.
+    float _fadeInDuration = 0.3f;
 
 private:
     /// What one kind of message is made of.

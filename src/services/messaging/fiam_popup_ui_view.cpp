@@ -6,9 +6,6 @@
 namespace frellow::Corvane::VessaLib::Runtime::Services {
 namespace {
 
-/// In the order of PopupColor. Each is dark enough to carry white lettering.
-constexpr Color kColors[] = {Color::Hex(0x1d1d24), Palette::kRedInk,   Palette::kPurpleRim,  Color::Hex(0x9c1670),
-                             Palette::kBlueRim,    Palette::kGreenInk, Color::Hex(0x7a5c00), Color::Hex(0xa84400)};
 constexpr float kTitleAlpha = 0.75f;
 constexpr Color kButtonShade{0.62f, 0.62f, 0.62f};
 constexpr float kButtonDepth = 12;
@@ -60,7 +57,7 @@ void FIAMPopupUI::BuildImageOnly() {
 }
 
 void FIAMPopupUI::Paint(PopupColor color) {
-    const Color paint = kColors[static_cast<int>(color)];
+    const Color paint = _colors.at(static_cast<std::size_t>(color));
     title_->color = paint.WithAlpha(kTitleAlpha);
     modal_.ok->GetNode().Get<Image>()->color = paint * kButtonShade;
     okFace_->color = paint;
