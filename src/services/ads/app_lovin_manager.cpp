@@ -57,9 +57,8 @@ void AppLovinManager::Build() {
     AndroidRewardedAdIds = AccountSettings::GetList("mediation.rewardedUnits");
     AmazonAds_AndroidAppID = AccountSettings::Get("bidding.appId");
     AmazonAds_AndroidBannerID = AccountSettings::GetList("bidding.bannerSlots");
-}
 
-void AppLovinManager::OnFirstFrame() {
+    // Here rather than on the first frame, which may come after the services have been started.
     AmazonAds_AppID = AmazonAds_AndroidAppID;
     AmazonAds_BannerIds = AmazonAds_AndroidBannerID;
     AppOpenAdIds = AndroidAppOpenAdIds;
@@ -72,6 +71,9 @@ void AppLovinManager::OnFirstFrame() {
     totalRewardedAds = Prefs::GetInt("TOTAL_RV");
     totalAppOpenAds = Prefs::GetInt("TOTAL_AOA");
     lastPausedTime = DateTime();
+}
+
+void AppLovinManager::OnFirstFrame() {
     InterstitialCooldownController::NotifySessionStart();
 }
 
