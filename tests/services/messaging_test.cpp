@@ -88,12 +88,17 @@ TEST_F(MessagingTest, ACampaignsImageIsFetchedCachedShownAndExpired) {
     EXPECT_EQ(stored["Metadata"]["IconUrl"], server.Address("/missing"));
 
     const std::size_t downloads = server.Requests("/image").size();
+    Receive("SummerSale", {{"ImageUrl", server.Address("/image")}, {"CampaignDurationInHours", "24"}});
+    ASSERT_TRUE(RunUntil([&] { return PictureWidth() == 6; }));
+    Run(1);
+    EXPECT_EQ(server.Requests("/image").size(), downloads + 1) << "the popup shows the address as it came, and the "
+                                                                  "picture cached under the campaign's name is kept";
     Relaunch();
     Away(24 * 3600 - 120);
     Manager().EnqueuePopup(Manager().LoadCampaigns().at(0));
     Run(0.5);
     EXPECT_EQ(PictureWidth(), 6);
-    EXPECT_EQ(server.Requests("/image").size(), downloads);
+    EXPECT_EQ(server.Requests("/image").size(), downloads + 1);
     Press("Close");
     EXPECT_EQ(handler->pressed.back(), "none");
 
