@@ -81,11 +81,12 @@ bool SaveController::Save() {
         const std::string text = SaveFile::Write(GetSaveData());
         PutUnreadableFileAside();
         Files::Replace(SavePath(), text);
-        return true;
     } catch (const std::exception& error) {
         Log::Error("Save file failed: {0}", error.what());
         return false;
     }
+    saved.Emit();
+    return true;
 }
 
 void SaveController::SetLastLoginDateAsNow() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "foundation/core/singleton.h"
 #include "foundation/records/item_type.h"
 #include "foundation/save/save_data.h"
@@ -28,6 +29,8 @@ public:
 
     /// A failure is logged, gives false and leaves the file as it was.
     bool Save();
+    /// After every write of the file, whoever asked for it.
+    Signal<> saved;
 
     void SetLastLoginDateAsNow();
     void SaveTrackedEventName(int eventId);

@@ -4,6 +4,7 @@
 #include "economy/rewards/popup_receive_reward.h"
 #include "engine/files/files.h"
 #include "engine/files/prefs.h"
+#include "offers/game/rewards/offer_reward_granter.h"
 #include "offers/game/rewards/offer_reward_items.h"
 #include "tests/offers/game/support/offers_test.h"
 #include "ui/popups/top_canvas.h"
@@ -121,6 +122,48 @@ TEST_F(OfferRewardsTest, NothingIsMarkedOrAcknowledgedUntilTheSaveIsWritten) {
     Launch();
     EXPECT_TRUE(IsMarked());
     EXPECT_EQ(Held(ItemType::Gold), gold + 1000);
+}
+
+TEST_F(OfferRewardsTest, WhicheverSaveFirstHoldsTheGrantMarksIt) {
+    struct Way {
+        const char* source;
+        const char* eventId;
+        int gold;
+        /// Ends the run after the grant's own save has failed and the fault has cleared.
+        std::function<void()> end;
+    };
+    const Way ways[] = {
+        // A pause writes the save, and the system then ends the game in the background.
+        {"vybs", "sign_up", 1000,
+         [this] {
+             Away(1);
+             Kill();
+         }},
+        {"fluent", "install", 500, [this] { Quit(); }},
+    };
+    for (const auto& [source, eventId, reward, end] : ways) {
+        Complete(source, eventId);
+        StartOffers();
+        const int gold = Held(ItemType::Gold);
+        Files::InjectFaults(
+            [](Files::WriteStep, const Files::Path& path) { return path == SaveController::SavePath(); });
+        EnterHome();
+        CollectRewards();
+        Files::InjectFaults({});
+        end();
+
+        Launch();
+        const std::string rewardId = Talvex::ExternalOffers::OfferKey(source, eventId);
+        EXPECT_EQ(Prefs::GetInt(OfferRewardGranter::MarkerOf(rewardId)), 1) << rewardId;
+        EXPECT_EQ(Held(ItemType::Gold), gold + reward) << rewardId;
+        StartOffers();
+        EnterHome();
+        Run(6);
+        EXPECT_FALSE(IsPopupShown("PopupReceiveReward")) << rewardId;
+        EXPECT_EQ(Held(ItemType::Gold), gold + reward) << rewardId;
+        EXPECT_EQ(Unclaimed(), 0u) << rewardId;
+        Relaunch();
+    }
 }
 
 }  // namespace

@@ -124,17 +124,26 @@ Routine OfferRewardGranter::Present(OfferRewardGrant grant, Items items) {
 
 Routine OfferRewardGranter::GrantAndConfirm(OfferRewardGrant grant, Items items) {
     GrantRewards(items);
-    // Until the items are on disk, the backend's record is the only one that would outlive the run.
-    while (!SaveController::Instance()->Save()) co_await RealSeconds(kSaveRetrySeconds);
-
-    Prefs::SetInt(MarkerOf(grant.RewardId()), 1);
-    Prefs::SetInt(kRewardedPlayerPrefKey, 1);
-    Prefs::Save();
+    // Until the items are on disk, the backend's record is the only one that would outlive the run. The first save
+    // that holds them marks the grant, even when it is a pause's or a quit's and this routine never resumes.
+    SaveController& save = *SaveController::Instance();
+    unsavedGrant_ = grant;
+    save.saved.Connect(*this, &OfferRewardGranter::OnSaved);
+    while (unsavedGrant_ && !save.Save()) co_await RealSeconds(kSaveRetrySeconds);
+    save.saved.Disconnect(*this);
 
     Acknowledge(grant);
     LogQaGrant(grant);
     TrackGranted(grant);
     ReportRewardedUser();
+}
+
+void OfferRewardGranter::OnSaved() {
+    const std::optional<OfferRewardGrant> grant = std::exchange(unsavedGrant_, std::nullopt);
+    if (!grant) return;
+    Prefs::SetInt(MarkerOf(grant->RewardId()), 1);
+    Prefs::SetInt(kRewardedPlayerPrefKey, 1);
+    Prefs::Save();
 }
 
 void OfferRewardGranter::Acknowledge(const OfferRewardGrant& grant) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "foundation/records/reward_item_data.h"
@@ -32,6 +33,7 @@ private:
     Routine ProcessRewardQueueWhenUiReady();
     Routine Present(OfferRewardGrant grant, Items items);
     Routine GrantAndConfirm(OfferRewardGrant grant, Items items);
+    void OnSaved();
     void Acknowledge(const OfferRewardGrant& grant);
 
     Ref<OffersFetcher> fetcher_;
@@ -41,6 +43,8 @@ private:
     /// Queued, on screen or being saved.
     std::set<std::string> pendingRewardIds_;
     bool rewardPopupOpen_ = false;
+    /// Granted, and waiting for a save that holds its items.
+    std::optional<OfferRewardGrant> unsavedGrant_;
     RoutineHandle presentation_;
 };
 
