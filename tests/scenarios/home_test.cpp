@@ -50,6 +50,7 @@ TEST_F(HomeTest, TheMapShowsTheHighestLevelAndStartsOnlyThat) {
     Press("Level13");
     Frames(5);
     EXPECT_TRUE(Shows("Complete the previous level"));
+    CheckScreen("toast_locked_level");
     const Vec2 dot = Inspect::FindButton("Level12").value();
     Tap(dot);
     Tap(dot);

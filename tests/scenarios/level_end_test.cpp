@@ -86,10 +86,12 @@ TEST_F(WinTest, AMilestoneOffersItsAces) {
     EXPECT_TRUE(Shows("100%"));
     PressWhenReady("NoThanks");
     WaitFor("PopupUnlockNewAceCard");
+    CheckScreen("unlock_aces");
     Press("Ad");
     WatchAd();
     WaitFor("PopupReceiveReward");
     Run(1);
+    CheckScreen("aces_received");
     Tap(Vec2(270, 800));
     WaitFor("PopupMainMenu");
     EXPECT_EQ(PlayerSave().currentAceCard, AceCardType::Cat);

@@ -15,10 +15,16 @@
 namespace frellow {
 namespace {
 
-constexpr std::array kServices{"attribution", "auth",   "bidding",         "cloud",          "cloudAnalytics",
-                               "device",      "http",   "mediation",       "messaging",      "nativeAds",
-                               "network",     "offers", "remoteConfig",    "review",         "share",
-                               "social",      "store",  "customAnalytics", "designAnalytics"};
+constexpr std::array kServices{
+    "attribution", "auth",         "bidding",   "cloud",     "cloudAnalytics", "customAnalytics", "designAnalytics",
+    "device",      "http",         "mediation", "messaging", "nativeAds",      "network",         "offers",
+    "playToEarn",  "remoteConfig", "review",    "share",     "social",         "store",           "testLevel"};
+
+nlohmann::json EveryServiceFaulted(const char* fault) {
+    nlohmann::json faults;
+    for (const char* service : kServices) faults[service] = fault;
+    return nlohmann::json{{"faults", faults}};
+}
 
 /// From the splash to the table and back.
 class RoadTest : public GameTest {
@@ -60,12 +66,24 @@ TEST_F(RoadTest, ANewPlayerWinsThreeLevelsWithoutAnError) {
     EXPECT_EQ(errors, 0);
 }
 
+TEST_F(RoadTest, ANewPlayerWinsThreeLevelsWithEveryOutsideServiceFailing) {
+    PatchServices(EveryServiceFaulted("fail").dump());
+    Launch();
+    WaitFor("PopupMainMenu");
+    CheckScreen("title_without_services");
+    EXPECT_EQ(PlayerSave().gold, 500);
+    Press("Play");
+    Run(0.5);
+    PlayLevels(3);
+    EXPECT_EQ(PlayerSave().levelSaveData.highestLevel, 4);
+    EXPECT_GE(PlayerSave().gold, 500 + 3 * 40);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+}
+
 TEST_F(RoadTest, TheRoadHoldsWithEveryOutsideServiceFailingOrStalled) {
     for (const char* fault : {"fail", "stall"}) {
         SCOPED_TRACE(fault);
-        nlohmann::json faults;
-        for (const char* service : kServices) faults[service] = fault;
-        PatchServices(nlohmann::json{{"faults", faults}}.dump());
+        PatchServices(EveryServiceFaulted(fault).dump());
         if (engine) Quit();
         SetSave(R"("levelSaveData": {"highestLevel": 1})");
         LaunchToMap();
@@ -147,7 +165,10 @@ TEST_F(RoadTest, TheSettingsSwitchAndLeadHomeWithTheBoardKept) {
     WaitFor("PopupSettings");
     CheckScreen("settings_home");
     EXPECT_FALSE(CanPress("Home"));
-    EXPECT_TRUE(CanPress("Language"));
+    Press("Language");
+    Run(0.3);
+    CheckScreen("language_picker");
+    Press("CloseLanguages");
     Press("Vibration");
     EXPECT_EQ(PlayerSave().settingData, (SettingData{.isBgmOn = false, .isSfxOn = true, .isVibrateOn = false}));
     Press("Close");
@@ -161,6 +182,12 @@ TEST_F(RoadTest, TheSettingsSwitchAndLeadHomeWithTheBoardKept) {
     Run(0.6);
     EXPECT_FALSE(CanPress("Home"));
     CheckScreen("settings_pages");
+    for (const char* page : {"Gameplay", "Audio", "Statistics"}) {
+        Press(page);
+        Run(0.6);
+        CheckScreen(fmt::format("settings_{}", page));
+        Press("Close");
+    }
     Press("Close");
     Press("HowToPlay");
     WaitFor("PopupHowToPlay");
