@@ -227,6 +227,25 @@ TEST_F(FailTest, WithNoLifeLeftARefillComesFirst) {
     EXPECT_EQ(Reported("buy_fill_life").at(0).at("level_number"), "14");
 }
 
+TEST_F(FailTest, AnAdClosedEarlyLeavesTheEndGameAndTheRefillToBeTriedAgain) {
+    Begin(R"("timeLimit": 8)", 0, 0);
+    GiveUpOnTime();
+    Press("Ad");
+    CloseAdEarly();
+    ASSERT_TRUE(IsShown("PopupEndGame"));
+    Press("GiveUp");
+    WaitFor("PopupBuyStamina");
+    Press("Ad");
+    CloseAdEarly();
+    EXPECT_EQ(Lives(), 0);
+    const Ref<Solitaire::GameManager> first = Table();
+    Press("Ad");
+    WatchAd();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_TRUE(RunUntil([&first] { return !first && Solitaire::GameManager::Instance(); }));
+    EXPECT_FALSE(IsShown("PopupEndGame"));
+}
+
 TEST_F(FailTest, ARestartCostsALifeOrAnAd) {
     Begin("");
     Press("Restart");

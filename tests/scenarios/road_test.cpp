@@ -219,6 +219,7 @@ TEST_F(RoadTest, ALevelThatCannotBeDealtLeadsBackHome) {
         Press("Play");
         Run(1);
         EXPECT_TRUE(Shows("This level cannot be loaded."));
+        EXPECT_FALSE(TopCanvas::Instance()->overlay->GetNode().IsActiveInTree());
         EXPECT_TRUE(CanPress("Play"));
         EXPECT_EQ(Logged("Classic/Level 1.json"), ++errors);
     }
