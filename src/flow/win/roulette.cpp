@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <glm/trigonometric.hpp>
 
 #include "ui/kit/kit.h"
 
@@ -15,9 +16,19 @@ namespace {
 constexpr std::array kMultipliers{2, 3, 5, 3, 2};
 constexpr float kSegmentDegrees = 28;
 constexpr float kLabelRadius = 262;
+/// The segments' boxes sit under their labels and meet at the lines between them.
+constexpr float kBoxHeight = 60;
+constexpr float kTipSize = 8;
 
 constexpr int kBlinks = 3;
 constexpr float kBlinkSeconds = 0.15f;
+
+Collider2D& MakeTrigger(Node& node) {
+    Collider2D& collider = node.SetLayer(RouletteHandler::kLayer).GetOrAdd<Collider2D>();
+    collider.isTrigger = true;
+    collider.layerMask = 1u << RouletteHandler::kLayer;
+    return collider;
+}
 
 }  // namespace
 
@@ -25,10 +36,10 @@ void RouletteBoardItem::Build() {
     multiText =
         Kit::AddLabel(GetNode(), "Multiplier", Phrase::Fixed(fmt::format("x{}", multiValue)), Styles::Outlined(56));
     multiText->GetNode().SetOffset({0, kLabelRadius});
-}
-
-bool RouletteBoardItem::IsUnder(float arrowDegrees) const {
-    return std::abs(arrowDegrees - GetNode().Angle()) <= widthDegrees_ / 2;
+    const float width = 2 * kLabelRadius * std::tan(glm::radians(kSegmentDegrees / 2));
+    Node& box = GetNode().AddChild("Box").Place({0, kLabelRadius}, {width, kBoxHeight});
+    MakeTrigger(box);
+    box.Add<RouletteItemCollider>(*this);
 }
 
 void RouletteBoardItem::SetSelected(bool isSelected) {
@@ -45,38 +56,60 @@ void RouletteBoardItem::Blink() {
     completeTween = blinks;
 }
 
+void RouletteArrow::Build() {
+    collider2D = MakeTrigger(GetNode());
+    collider2D->entered.Connect(*this, &RouletteArrow::Enter);
+    collider2D->exited.Connect(*this, &RouletteArrow::Exit);
+}
+
+void RouletteArrow::Enter(Collider2D& other) {
+    const RouletteItemCollider* box = other.GetNode().Get<RouletteItemCollider>();
+    if (!box || !box->rouletteBoardItem) return;
+    RouletteBoardItem& item = *box->rouletteBoardItem;
+    item.SetSelected(true);
+    selectedItem = item;
+    if (onColliderEnter) onColliderEnter(item);
+}
+
+void RouletteArrow::Exit(Collider2D& other) {
+    const RouletteItemCollider* box = other.GetNode().Get<RouletteItemCollider>();
+    if (box && box->rouletteBoardItem) box->rouletteBoardItem->SetSelected(false);
+}
+
 void RouletteHandler::Build() {
     Node& hub = GetNode().SetSize({720, 400}).AddChild("Hub").Place({0, 40}, {}, Anchor::kBottom);
     hub.Spawn<Image>("Dial", "home/roulette_arc").GetNode().SetPivot(Anchor::kBottom);
     float degrees = kSegmentDegrees * (kMultipliers.size() - 1) / 2;
     for (const int multiplier : kMultipliers) {
-        segments_.emplace_back(
-            hub.AddChild("Segment").SetAngle(degrees).Add<RouletteBoardItem>(multiplier, kSegmentDegrees));
+        hub.AddChild("Segment").SetAngle(degrees).Add<RouletteBoardItem>(multiplier);
         degrees -= kSegmentDegrees;
     }
-    rouletteArrow = hub.AddChild("Arrow");
-    rouletteArrow->Spawn<Image>("Needle", "home/roulette_needle").GetNode().SetOffset({0, 90});
+    rotateTransform = hub.AddChild("Arrow");
+    rotateTransform->Spawn<Image>("Needle", "home/roulette_needle").GetNode().SetOffset({0, 90});
+    rouletteArrow = rotateTransform->Spawn<RouletteArrow>("Tip");
+    rouletteArrow->GetNode().Place({0, kLabelRadius}, Vec2(kTipSize));
+    rouletteArrow->onColliderEnter = [this](const RouletteBoardItem& item) {
+        if (std::exchange(lastValue, item.multiValue) != item.multiValue && onValueChange) onValueChange(lastValue);
+    };
 }
 
 void RouletteHandler::StartRotate() {
     StopRotate();
     lastValue = -1;
-    PointAt(-rangeRotateZ);
-    rotateTween = TweenValue(*this, -rangeRotateZ, rangeRotateZ, speed, [this](float degrees) { PointAt(degrees); });
+    rouletteArrow->collider2D->SetEnabled(true);
+    rotateTransform->SetAngle(-rangeRotateZ);
+    rotateTween = TweenValue(*rotateTransform, -rangeRotateZ, rangeRotateZ, speed,
+                             [this](float degrees) { rotateTransform->SetAngle(degrees); });
     rotateTween.Ease(easeType).Loops(kForever, LoopMode::Yoyo);
 }
 
-void RouletteHandler::PointAt(float degrees) {
-    rouletteArrow->SetAngle(degrees);
-    for (RouletteBoardItem* segment : segments_) {
-        if (segment->IsUnder(degrees)) selectedItem = segment;
-    }
-    for (RouletteBoardItem* segment : segments_) segment->SetSelected(segment == selectedItem);
-    if (std::exchange(lastValue, GetValue()) != GetValue() && onValueChange) onValueChange(lastValue);
+void RouletteHandler::StopRotate() {
+    rotateTween.Kill();
+    rouletteArrow->collider2D->SetEnabled(false);
 }
 
 void RouletteHandler::RunCompleteAnim() {
-    if (selectedItem) selectedItem->Blink();
+    if (rouletteArrow->selectedItem) rouletteArrow->selectedItem->Blink();
 }
 
 }  // namespace frellow

@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/graphics/label.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/node.h"
 
 namespace frellow {
@@ -12,9 +13,8 @@ namespace frellow {
 /// One segment of the bonus roulette, whose node is turned to its place on the dial.
 class RouletteBoardItem final : public Component {
 public:
-    RouletteBoardItem(int multiplier, float widthDegrees) : multiValue(multiplier), widthDegrees_(widthDegrees) {}
+    explicit RouletteBoardItem(int multiplier) : multiValue(multiplier) {}
 
-    bool IsUnder(float arrowDegrees) const;
     void SetSelected(bool isSelected);
     void Blink();
 
@@ -24,9 +24,35 @@ public:
 private:
     void Build() override;
 
-    float widthDegrees_;
     Ref<Label> multiText;
     Tween completeTween;
+};
+
+/// Marks the box under a segment's label as that segment's, for the arrow to find.
+class RouletteItemCollider final : public Component {
+public:
+    explicit RouletteItemCollider(RouletteBoardItem& item) : rouletteBoardItem(item) {}
+
+    Ref<RouletteBoardItem> rouletteBoardItem;
+};
+
+/// The tip of the swinging needle: a trigger that lights each segment it passes over and remembers the last.
+class RouletteArrow final : public Component {
+public:
+    /// Each segment entered.
+    std::function<void(RouletteBoardItem&)> onColliderEnter;
+    Ref<RouletteBoardItem> selectedItem;
+    Ref<Collider2D> collider2D;
+
+private:
+    void Build() override;
+    void OnFirstFrame() override { localPosition = GetNode().LocalPosition(); }
+    /// The swing may not carry the tip away from the needle.
+    void OnFrame() override { GetNode().SetLocalPosition(localPosition); }
+    void Enter(Collider2D& other);
+    static void Exit(Collider2D& other);
+
+    Vec3 localPosition{};
 };
 
 /// The bonus roulette: an arrow that swings over a dial of multipliers until it is stopped.
@@ -34,11 +60,11 @@ class RouletteHandler final : public Component {
 public:
     void StartRotate();
     /// The selection stays.
-    void StopRotate() { rotateTween.Kill(); }
+    void StopRotate();
     /// Blinks the selected segment.
     void RunCompleteAnim();
     /// The multiplier under the arrow, or 0 before it has swung.
-    int GetValue() const { return selectedItem ? selectedItem->multiValue : 0; }
+    int GetValue() const { return rouletteArrow->selectedItem ? rouletteArrow->selectedItem->multiValue : 0; }
 
     /// Hears each new multiplier under the arrow.
     std::function<void(int)> onValueChange;
@@ -47,14 +73,15 @@ public:
     float speed = 0.8f;
     EaseFunction easeType = InOutSine;
 
+    /// The layer on which the arrow and the segments meet, and nothing else.
+    static constexpr int kLayer = 11;
+
 private:
     void Build() override;
-    void OnEnable() override { rouletteArrow->SetAngle(-rangeRotateZ); }
-    void PointAt(float degrees);
+    void OnEnable() override { rotateTransform->SetAngle(-rangeRotateZ); }
 
-    std::vector<Ref<RouletteBoardItem>> segments_;
-    Ref<Node> rouletteArrow;
-    Ref<RouletteBoardItem> selectedItem;
+    Ref<Node> rotateTransform;
+    Ref<RouletteArrow> rouletteArrow;
     int lastValue = -1;
     Tween rotateTween;
 };
