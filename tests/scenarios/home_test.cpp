@@ -38,6 +38,16 @@ TEST_F(HomeTest, LivesComeBackWithTimeAwayOrByAnAd) {
     EXPECT_TRUE(IsShown("PopupReceiveReward"));
 }
 
+TEST_F(HomeTest, LivesShowNoClockWhileNoneIsComing) {
+    PatchServices(R"({"faults": {"remoteConfig": "fail"}})");
+    SetSave(R"("classicModeStaminaInfo": {"stamina": 2, "gameMode": 0})");
+    LaunchToMap();
+    Run(3);
+    EXPECT_TRUE(Shows("2/5"));
+    EXPECT_FALSE(Shows("0:00"));
+    EXPECT_EQ(Lives(), 2);
+}
+
 TEST_F(HomeTest, TheMapShowsTheHighestLevelAndStartsOnlyThat) {
     LaunchToMap();
     for (const int level : {1, 7, 8, 9, 500, 10'000}) {

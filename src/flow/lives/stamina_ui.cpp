@@ -61,9 +61,11 @@ void StaminaUi::UpdateTime() {
     currentText->SetText(fmt::format("{}/{}", lives.Stamina(), maximum));
     addIcon->SetActive(offersRefill_ && HasRoomForLives());
 
-    // The timer lies in the past while lives are catching up, and before it has been started.
+    // The timer lies in the past while lives are catching up. Until the configuration has come, none runs, and a
+    // clock standing at naught would promise a life that is not on its way.
     const TimeSpan left = std::max(lives.timeToRegainStamina - DateTimeHelper::Instance()->GetTimeNow(), TimeSpan());
-    timeText->GetNode().SetActive(lives.Stamina() < maximum);
+    const bool isTimerRunning = lives.timeToRegainStamina != StaminaInfo::zeroTime();
+    timeText->GetNode().SetActive(lives.Stamina() < maximum && isTimerRunning);
     Kit::SetText(*timeText, Phrase("0_0_1_00", left.Minutes(), left.Seconds()));
 }
 
