@@ -58,6 +58,8 @@ void RouletteBoardItem::Blink() {
 
 void RouletteArrow::Build() {
     collider2D = MakeTrigger(GetNode());
+    // It looks only while the needle swings.
+    collider2D->SetEnabled(false);
     collider2D->entered.Connect(*this, &RouletteArrow::Enter);
     collider2D->exited.Connect(*this, &RouletteArrow::Exit);
 }
