@@ -252,6 +252,9 @@ TEST_F(FailTest, ARestartCostsALifeOrAnAd) {
     WaitFor("PopupWarningExit");
     CheckScreen("restart_warning");
     Press("Ad");
+    CloseAdEarly();
+    ASSERT_TRUE(IsShown("PopupWarningExit"));
+    Press("Ad");
     const Ref<Solitaire::GameManager> first = Table();
     WatchAd();
     EXPECT_FALSE(first);
