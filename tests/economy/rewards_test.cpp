@@ -85,6 +85,20 @@ TEST_F(RewardsTest, DailyJobsPayWholeDaysUpToTheirEnd) {
     EXPECT_THAT(CollectRewards(), ElementsAre("Gems +100"));
 }
 
+TEST_F(RewardsTest, AFirstPassAskedForByDatePaysEachDayOnce) {
+    const DateTime now = DateTimeHelper::Instance()->GetTimeNow();
+    PlayerSave().lastLogedInDate = now.AddHours(-49);
+    PlayerSave().ListCronJobs = {{.ExcuteType = ExcuteType::ResetOnNewDay,
+                                  .ExpiredDate = now.AddDays(9),
+                                  .IsActive = true,
+                                  .listRewards = {{Gem, 5}},
+                                  .Source = ShopPackId::gold_bundle}};
+
+    CronJobsController::Instance()->ResetOnNewDay(now);
+    EXPECT_EQ(Held(Gem), 10);
+    EXPECT_THAT(CollectRewards(), ElementsAre("Gems +10"));
+}
+
 TEST_F(RewardsTest, AChestFillsOpensAndPaysOnce) {
     Node& screen = Kit::CreateCanvas("Screen", CanvasOrder::kHud);
     auto& bar = screen.Spawn<ChestSlider>("Bar");

@@ -28,18 +28,27 @@ std::vector<RewardItemData> CronJob::Excute(int excuteTime) const {
 }
 
 void CronJobsController::Initialize() {
+    InitializeUntil(DateTimeHelper::Instance()->GetTimeNow());
+}
+
+void CronJobsController::InitializeUntil(DateTime newDate) {
     if (std::exchange(isInitialized_, true)) return;
     Log::Info("[Cron] Initialize!!!");
     const Ref<SaveController> saves = SaveController::Instance();
     if (!saves) return;
 
     for (const CronJobData& job : saves->GetSaveData().ListCronJobs) ListJobs.emplace_back(job);
-    ResetOnNewDay(DateTimeHelper::Instance()->GetTimeNow());
+    PayUntil(newDate);
     saves->ValiateVipCard();
 }
 
 void CronJobsController::ResetOnNewDay(DateTime newDate) {
-    Initialize();
+    // The first pass of a run pays these days already, and they must not be paid twice.
+    if (!isInitialized_) return InitializeUntil(newDate);
+    PayUntil(newDate);
+}
+
+void CronJobsController::PayUntil(DateTime newDate) {
     const DateTime lastLogin = PlayerSave().lastLogedInDate;
     Log::Info("[Cron] ResetOnNewDay!!! > total day cron task: {0}", (newDate - lastLogin).ToString());
 

@@ -32,7 +32,8 @@ public:
     /// login on, which is what keeps a day from being paid twice.
     void Initialize();
 
-    /// Pays for the time from the last login to `newDate`.
+    /// Pays for the time from the last login to `newDate`. A first call of the run does what Initialize does, up to
+    /// that date.
     void ResetOnNewDay(DateTime newDate);
 
     /// Shows each pack's payout once the one before has been closed.
@@ -41,6 +42,9 @@ public:
     std::vector<CronJob> ListJobs;
 
 private:
+    void InitializeUntil(DateTime newDate);
+    void PayUntil(DateTime newDate);
+
     bool isInitialized_ = false;
 };
 
