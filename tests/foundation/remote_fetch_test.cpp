@@ -63,6 +63,22 @@ TEST_F(RemoteFetchTest, WithoutANetworkAnEarlierRunDecidesOnlyTheLanguage) {
     EXPECT_EQ(GameConfigController::GetRemoteInt("hint_cost", 0), 1);
 }
 
+TEST_F(RemoteFetchTest, TheLanguageIsSettledBeforeTheFetchCountsAsOver) {
+    ApplyRemote({{"isEnglishOnly", "false"}});
+    LocalizationManager::ClearSaved();
+    language = "fr";
+    Relaunch();
+    std::vector<bool> finishedWhenChanged;
+    LocalizationManager::OnLocaleChanged().Connect(
+        owner, [&](const Locale&) { finishedWhenChanged.push_back(Config().RemoteConfigAttemptFinished()); });
+    SetFault("remoteConfig", Fault::Fail());
+    Config().Initialize();
+    SecondsUntil([] { return Config().RemoteConfigAttemptFinished(); });
+
+    EXPECT_EQ(LocalizationManager::CurrentLocaleCode(), "fr");
+    EXPECT_THAT(finishedWhenChanged, ElementsAre(false));
+}
+
 TEST_F(RemoteFetchTest, WaitsForThePlatformAndForAStalledAnswer) {
     FoundationCalls().isCloudReady = false;
     SetFault("remoteConfig.Fetch", Fault::Stall());

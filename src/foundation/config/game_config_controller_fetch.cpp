@@ -92,11 +92,11 @@ Task<> GameConfigController::FetchWithRetries() {
 
 void GameConfigController::GiveUp() {
     Report("Fetch result: all attempts failed");
-    attemptFinished_ = refetchFinished_ = true;
-    attemptSucceeded_ = false;
 
     // What an earlier run activated still decides the language.
     ApplyEnglishOnlyKey(*this);
+    attemptFinished_ = refetchFinished_ = true;
+    attemptSucceeded_ = false;
 }
 
 Task<> GameConfigController::RefetchWithUserProperties() {
