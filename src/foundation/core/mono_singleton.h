@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/scene/scenes.h"
@@ -7,13 +9,16 @@
 namespace frellow::Corvane::Common {
 
 /// The base of a service whose instance is looked for in the scenes when none has woken yet. The first one wins, and
-/// a later one destroys its own node. Like the tree that it searches, it belongs to the main thread.
+/// a later one destroys its own node. The search holds a lock of the type's own; waking and going take none.
 template <class T>
 class MonoSingleton : public Component {
 public:
     /// Absent, with an error in the log, when no T exists.
     static Ref<T> Instance() {
-        if (!StoredInstance()) StoredInstance() = Search();
+        if (!StoredInstance()) {
+            const std::scoped_lock lock(lockObject_);
+            if (!StoredInstance()) StoredInstance() = Search();
+        }
         return StoredInstance();
     }
 
@@ -47,6 +52,8 @@ private:
     };
 
     static Ref<T>& StoredInstance() { return RunLocal<Stored>().instance; }
+
+    static inline std::mutex lockObject_;
 
     static T* Search() {
         const std::vector<T*> found = Scenes::FindAll<T>();
