@@ -22,7 +22,10 @@ void DragEventDistributer::OnDrag(const PointerEvent& event) {
             ChangeState(ScrollState::Vertical);
         }
     }
-    Forward(&DragHandler::OnDrag, event);
+    if (horizontalScrollRect) horizontalScrollRect->OnDrag(event);
+
+    // Every step of a drag holds the pager's snap still, and begins the pager's drag when it missed the start.
+    if (horizontalScrollSnap) horizontalScrollSnap->OnBeginDrag(event);
 }
 
 void DragEventDistributer::OnEndDrag(const PointerEvent& event) {

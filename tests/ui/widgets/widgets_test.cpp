@@ -36,6 +36,27 @@ protected:
 
     static DateTime In(double seconds) { return DateTimeHelper::Instance()->GetTimeNow().AddSeconds(seconds); }
 
+    struct PagedList {
+        Pager& pager;
+        ScrollView& list;
+        DragEventDistributer& distributor;
+    };
+
+    /// Two pages, the first of which holds a long list, and a distributor that shares their drags out.
+    PagedList AddPagedList() {
+        auto& pager = root->AddChild("Pager").Stretch().Add<Pager>();
+        auto& list = pager.AddPage("First").Add<ScrollView>();
+        list.Content().SetSizeDelta({0, 9000});
+        pager.AddPage("Second");
+        auto& distributor = root->Add<DragEventDistributer>();
+        distributor.horizontalScrollRect = pager.View();
+        distributor.horizontalScrollSnap = pager;
+        distributor.RegisterVerticalScrollRect(list);
+        list.GetNode().Add<PassDrag>().dragEventDistributer = distributor;
+        Frames();
+        return {pager, list, distributor};
+    }
+
     Ref<Node> root;
     Ref<Label> label;
 };
@@ -219,16 +240,7 @@ TEST_F(WidgetsTest, TheTableIsHeldEveryFrameAndOnlyWhatWasHeldIsReleased) {
 }
 
 TEST_F(WidgetsTest, ADragMovesEitherThePagesOrTheList) {
-    auto& pager = root->AddChild("Pager").Stretch().Add<Pager>();
-    auto& list = pager.AddPage("First").Add<ScrollView>();
-    list.Content().SetSizeDelta({0, 9000});
-    pager.AddPage("Second");
-    auto& distributor = root->Add<DragEventDistributer>();
-    distributor.horizontalScrollRect = pager.View();
-    distributor.horizontalScrollSnap = pager;
-    distributor.RegisterVerticalScrollRect(list);
-    list.GetNode().Add<PassDrag>().dragEventDistributer = distributor;
-    Frames();
+    const auto [pager, list, distributor] = AddPagedList();
 
     // The thresholds count from where the drag began.
     using State = DragEventDistributer::ScrollState;
@@ -255,6 +267,22 @@ TEST_F(WidgetsTest, ADragMovesEitherThePagesOrTheList) {
         EXPECT_NEAR(pager.View().Scroll(), 1080 * each.page, 0.5);
         EXPECT_TRUE(list.IsEnabled() && pager.IsEnabled() && pager.View().IsEnabled());
     }
+}
+
+TEST_F(WidgetsTest, APagerThatMissedTheStartOfADragStillSnapsToAPage) {
+    const auto [pager, list, distributor] = AddPagedList();
+    pager.SetEnabled(false);
+    Input::PushDown(Canvas::View().Point(Vec2(0, 0)));
+    for (const float x : {-30.0f, -120.0f, -330.0f, -600.0f}) {
+        Frames();
+        Input::PushMove(Canvas::View().Point(Vec2(x, 0)));
+        if (x < -100) pager.SetEnabled(true);
+    }
+    Frames();
+    Input::PushUp(Input::PointerPosition());
+    Run(1);
+    EXPECT_EQ(distributor.State(), DragEventDistributer::ScrollState::AllDirection);
+    EXPECT_NEAR(pager.View().Scroll(), 1080, 0.5);
 }
 
 }  // namespace
