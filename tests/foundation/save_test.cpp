@@ -167,6 +167,14 @@ TEST_F(SaveTest, AWriteThatFailsAtAnyStepLeavesAWholeFile) {
     EXPECT_EQ(Logged("Save file failed: "), 5);
 }
 
+TEST_F(SaveTest, AListenerOfTheWriteCannotFailIt) {
+    Saves().saved.Connect(owner, [] { throw std::runtime_error("The listener fails."); });
+    ++PlayerSave().gold;
+    EXPECT_TRUE(Saves().Save());
+    EXPECT_EQ(OnDisk(), SaveFile::Write(PlayerSave()));
+    expectedExceptions = 1;
+}
+
 TEST_F(SaveTest, GoingToTheBackgroundWritesWhatAKillWouldLose) {
     PlayerSave().gold = 1;
     engine->SetInBackground(true);

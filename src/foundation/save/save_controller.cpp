@@ -85,7 +85,7 @@ bool SaveController::Save() {
         Log::Error("Save file failed: {0}", error.what());
         return false;
     }
-    saved.Emit();
+    Guarded([this] { saved.Emit(); });
     return true;
 }
 

@@ -29,7 +29,8 @@ public:
 
     /// A failure is logged, gives false and leaves the file as it was.
     bool Save();
-    /// After every write of the file, whoever asked for it.
+
+    /// Raised after every write of the file, whoever asked for it. A listener's failure is logged.
     Signal<> saved;
 
     void SetLastLoginDateAsNow();
