@@ -12,8 +12,10 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
 endif()
 
+# Debian 12's mold sometimes misplaces the read-only part of a sanitized program, which then cannot start, so those
+# are linked by the system's linker.
 find_program(MOLD mold)
-if(MOLD AND NOT FRELLOW_SANITIZERS STREQUAL "thread")
+if(MOLD AND NOT FRELLOW_SANITIZERS)
     add_link_options(-fuse-ld=mold)
 endif()
 
