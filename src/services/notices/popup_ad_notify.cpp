@@ -3,8 +3,8 @@
 namespace frellow {
 
 void PopupAdNotify::Show(std::string_view text, bool showCloseButton) {
-    content_->SetText(text);
-    closeButton_->SetActive(showCloseButton);
+    content->SetText(text);
+    closeButton->SetActive(showCloseButton);
     Show();
 }
 

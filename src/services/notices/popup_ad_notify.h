@@ -16,8 +16,8 @@ public:
 private:
     void Build() override;
 
-    Ref<Label> content_;
-    Ref<Node> closeButton_;
+    Ref<Label> content;
+    Ref<Node> closeButton;
 };
 
 }  // namespace frellow

@@ -5,9 +5,9 @@ namespace frellow {
 
 void PopupAdNotify::Build() {
     const Kit::Frame panel = BuildPanel("notice");
-    closeButton_ = panel.close.GetNode();
+    closeButton = panel.close.GetNode();
     Kit::AddIcon(panel.body, "icons/info", 140);
-    content_ = Kit::AddParagraph(panel.body, "Text", {});
+    content = Kit::AddParagraph(panel.body, "Text", {});
 }
 
 }  // namespace frellow
