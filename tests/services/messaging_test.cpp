@@ -78,7 +78,8 @@ TEST_F(MessagingTest, ACampaignsImageIsFetchedCachedShownAndExpired) {
     EXPECT_THAT(handler->pressed, ElementsAre("OpenURL|http://host:8080/a|Gold:5"));
     EXPECT_EQ(CountReported("summer_sale_impression"), 1);
     EXPECT_EQ(CountReported("summer_sale_click"), 1);
-    EXPECT_EQ(CountEvents("messaging", "ok"), 1);
+    EXPECT_EQ(CountEvents("messaging", "initialize"), 1);
+    EXPECT_EQ(CountEvents("messaging", "onOk"), 1);
 
     const fs::path cached = CampaignMedia::Folder() / "SummerSale_image.png";
     json stored = json::parse(*Files::Read(StoredFile())).at("Campaigns").at(0);
