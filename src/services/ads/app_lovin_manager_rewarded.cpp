@@ -11,10 +11,6 @@ namespace frellow {
 // These handlers hear of every rewarded ad, beside those of the waterfall, which holds the request's actions.
 void AppLovinManager::InitializeRewardedAds() {
     AdEvents& events = Use<AdMediation>().Events(AdFormat::Rewarded);
-    const auto reload = [] {
-        Use<ServicesHost>().RestoreOverlayAfterAd();
-        LoadRewardedAd();
-    };
     RetryFailedLoads(AdFormat::Rewarded, RewardedAd_RetryAttempt, LoadRewardedAd);
     events.loaded.Connect(*this, [this](const AdInfo&) { OnRewardedAdLoaded.Emit(); });
     events.displayed.Connect(*this, [](const AdInfo& ad) {
@@ -22,12 +18,16 @@ void AppLovinManager::InitializeRewardedAds() {
         CountShown({"TOTAL_RV", "total_rewarded_ads", "rv_last_placement", "rv_last_ad_network"},
                    Instance()->totalRewardedAds, ad);
     });
-    events.displayFailed.Connect(*this, [reload](const AdError&) {
+    events.displayFailed.Connect(*this, [](const AdError&) {
+        Use<ServicesHost>().RestoreOverlayAfterAd();
         Log::Error("[AppLovinManager] OnRewardedAdFailedToDisplayEvent");
-        reload();
+        LoadRewardedAd();
     });
     events.clicked.Connect(*this, [](const AdInfo&) { Log::Info("[AppLovinManager] OnRewardedAdClickedEvent"); });
-    events.hidden.Connect(*this, [reload](const AdInfo&) { reload(); });
+    events.hidden.Connect(*this, [](const AdInfo&) {
+        Use<ServicesHost>().RestoreOverlayAfterAd();
+        LoadRewardedAd();
+    });
     events.rewarded.Connect(*this, [](const AdInfo&) {
         Log::Info("[AppLovinManager] OnRewardedAdReceivedRewardEvent");
         InterstitialCooldownController::NotifyAdCompleted();
