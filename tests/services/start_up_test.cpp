@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/files/prefs.h"
@@ -39,6 +40,18 @@ TEST_F(StartUpTest, EachLaunchIsReportedInEachServicesOwnEncoding) {
     EXPECT_EQ(CountEvents("designAnalytics", "app_open:count:2"), 1);
     EXPECT_EQ(Events("customAnalytics", "app_open").at(1).at("value"), "count=2;");
     EXPECT_EQ(CountEvents("social", "activate_app"), 2);
+}
+
+TEST_F(StartUpTest, TheServicesStartInTheirFixedOrder) {
+    constexpr std::string_view kStarting = "[CorvaneServices] Initialize ";
+    std::vector<std::string> started;
+    Log::Listen(owner, [&](Log::Level, std::string_view line) {
+        if (line.starts_with(kStarting)) started.emplace_back(line.substr(kStarting.size()));
+    });
+    StartServices();
+    EXPECT_THAT(started,
+                testing::ElementsAre("InternetChecker", "AdjustManager", "ByteBrewManager", "GameAnalyticsManager",
+                                     "FirebaseManager", "FacebookManager", "AppLovinManager", "RvController"));
 }
 
 TEST_F(StartUpTest, WhatIsSentEarlyArrivesOnceItsServiceIsReady) {
