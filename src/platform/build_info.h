@@ -14,6 +14,8 @@ struct BuildInfo {
 
     /// Whether the testers' hidden controls are placed on the screens.
     bool isTestBuild;
+    /// Whether it was built for debugging rather than for release.
+    bool isDebugBuild;
 };
 
 }  // namespace frellow

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "foundation/config/game_config_controller.h"
 #include "foundation/core/fb_utils.h"
+#include "platform/build_info.h"
 #include "services/ads/app_lovin_manager.h"
 
 namespace frellow::InterstitialCooldownController {
@@ -32,7 +33,7 @@ struct State {
 };
 
 struct Verbosity {
-    bool isOn = GameConfigController::isTestAPK();
+    bool isOn = RunLocal<BuildInfo>().isDebugBuild;
 };
 
 std::string_view PhaseName(bool initial) {

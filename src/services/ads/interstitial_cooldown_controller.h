@@ -40,7 +40,7 @@ bool HasAnyRemoteConfig();
 /// One line for the log.
 std::string DebugState();
 void DebugForceCooldownComplete();
-/// Logs the state every few seconds.
+/// Logs the state every few seconds. It is on in a debug build until switched.
 bool VerboseLog();
 void SetVerboseLog(bool verbose);
 

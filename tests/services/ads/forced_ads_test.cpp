@@ -105,6 +105,23 @@ TEST_F(InterstitialTest, NothingIsCountedBehindAnAdOrInTheBackground) {
     EXPECT_TRUE(TryInterstitial());
 }
 
+TEST_F(InterstitialTest, TheStateIsLoggedEveryFiveSecondsWhileAsked) {
+    const auto logged = [this](const char* phase) { return Logged(fmt::format("{} [InterstitialCooldown] ", phase)); };
+    Cooldown::SetVerboseLog(true);
+    Cooldown::NotifySessionStart();
+    const int counting = logged("COUNTING");
+    Run(11);
+    EXPECT_EQ(logged("COUNTING"), counting + 2);
+    Cooldown::SetFullscreenAdShowing(true);
+    Run(5);
+    EXPECT_EQ(logged("FROZEN"), 1);
+
+    Cooldown::SetVerboseLog(false);
+    Cooldown::SetFullscreenAdShowing(false);
+    Run(20);
+    EXPECT_EQ(logged("COUNTING") + logged("FROZEN"), counting + 3);
+}
+
 TEST_F(InterstitialTest, ASecondRequestDoesNotTakeTheFirstOnesCallback) {
     Cooldown::DebugForceCooldownComplete();
     std::string calls;
