@@ -1,6 +1,7 @@
 #include "platform/sandbox/callback_threads.h"
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,9 @@
 namespace frellow {
 namespace {
 
-thread_local bool isCallbackThread = false;
+// As aligned as what the linker places after it. A flag alone may otherwise be left on a page of its own before the
+// writable data, which the loader then fails to protect.
+alignas(std::max_align_t) thread_local bool isCallbackThread = false;
 
 }  // namespace
 
