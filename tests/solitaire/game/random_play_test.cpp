@@ -43,13 +43,19 @@ protected:
         else if (choice < 78) Tap(Stock().GetNode());
         else if (choice < 87) Table().Undo();
         else if (choice < 93) Table().Redo();
-        else if (choice < 96) HintManager::Instance()->Hint();
-        else if (choice < 97) ShuffleCardManager::Instance()->DoShuffle();
+        else if (choice < 95) HintManager::Instance()->Hint();
+        else if (choice < 96) ShuffleCardManager::Instance()->DoShuffle();
+        else if (choice < 97) Pull(random.Range(0, 2) == 0 ? "PullA" : "PullK");
         else if (choice < 99) Away(1);
         else Table().OpenSettings();
         // clang-format on
         Watch(random.Range(0, 30));
         AnswerPopup();
+    }
+
+    /// Asks for an Ace or a King when its button shows; the popup that follows is answered like any other.
+    void Pull(std::string_view button) {
+        if (CanPress(button)) Press(button);
     }
 
     void AnswerPopup() {
@@ -62,6 +68,12 @@ protected:
         }
     }
 
+    /// Whether these are the 52 cards, each once.
+    static bool IsFullDeck(std::vector<CardTpl> cards) {
+        std::ranges::sort(cards, {}, [](CardTpl card) { return std::pair(card.suit, card.value); });
+        return cards == FullDeck();
+    }
+
     /// Runs frames, on each of which a save must hold every card once.
     void Watch(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -72,8 +84,7 @@ protected:
                 for (const auto& pile : *piles)
                     std::ranges::transform(pile, back_inserter(cards), &CardSaveData::cardValue);
             }
-            std::ranges::sort(cards, {}, [](CardTpl card) { return std::pair(card.suit, card.value); });
-            ASSERT_TRUE(cards == FullDeck()) << "on frame " << Time::Frame();
+            ASSERT_TRUE(IsFullDeck(cards)) << "on frame " << Time::Frame();
         }
     }
 
@@ -98,7 +109,9 @@ protected:
         Run(1.5);
         Settle();
         for (const SnapManager* pile : Table().AllPiles()) ExpectLawful(*pile);
-        EXPECT_EQ(Scenes::FindAll<Card>().size(), 52u);
+        std::vector<CardTpl> cards;
+        for (const Card* card : Scenes::FindAll<Card>()) cards.push_back(card->GetCardValue());
+        EXPECT_TRUE(IsFullDeck(cards)) << "the table holds each card once";
         if (!Table().IsFree() || !Stock().HasCard() || Config().enable_auto_pull == 1) return;
 
         const int before = Stock().GetCardCount();
