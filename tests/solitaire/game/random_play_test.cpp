@@ -88,6 +88,14 @@ protected:
         }
     }
 
+    /// Deals as `Deal` does, while the cards that fly in are hidden on the table.
+    void DealWatched() {
+        Scenes::Load("PlayScene");
+        Frames();
+        for (int frame = 0; frame < 180 && !Table().IsInit() && !HasFatalFailure(); ++frame) Watch(1);
+        ASSERT_TRUE(Table().IsInit());
+    }
+
     static void ExpectLawful(const SnapManager& pile) {
         const CardSet& cards = pile.AttachedCards();
         EXPECT_EQ(cards.size(), pile.Members().size());
@@ -124,7 +132,7 @@ protected:
 
 TEST_P(RandomPlayTest, TheTableKeepsItsCardsAndItsRules) {
     Configure();
-    Deal();
+    DealWatched();
     for (int round = 1; round <= 20 && !HasFailure() && Table().IsFree(); ++round) {
         for (int action = 0; action < 40; ++action) Act();
         if (round % 5 == 0) {
