@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
@@ -8,7 +9,8 @@
 
 namespace frellow::Solitaire {
 
-/// The base of a manager of the card table, which everyone reaches by T::Instance(). The newest one wins.
+/// The base of a manager of the card table, which everyone reaches by T::Instance(). The newest one wins. A manager
+/// that names itself in the warning about an older one gives `static constexpr std::string_view kTitle`.
 template <class T>
 class TableManager : public Component {
 public:
@@ -21,13 +23,21 @@ protected:
         Ref<T>& instance = RunLocal<Stored>().instance;
         if (instance && !instance->IsDoomed() && instance->GetNode().IsActiveInTree()) {
             Log::Warning("There are multiple instances of the {} script. Removing the old manager from the scene.",
-                         GetNode().Name());
+                         Title());
             instance->GetNode().Destroy();
         }
         instance = static_cast<T*>(this);
     }
 
 private:
+    std::string_view Title() const {
+        if constexpr (requires { T::kTitle; }) {
+            return T::kTitle;
+        } else {
+            return GetNode().Name();
+        }
+    }
+
     struct Stored {
         Ref<T> instance;
     };

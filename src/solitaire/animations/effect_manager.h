@@ -8,6 +8,9 @@ namespace frellow::Solitaire {
 /// The table's small effects. They change no count.
 class EffectManager final : public TableManager<EffectManager> {
 public:
+    /// Its warning about an older one has always said this.
+    static constexpr std::string_view kTitle = "Game Manager";
+
     /// Flies a coin from a node of the table to the counter.
     void DoAnimClaimTravelCoin(const Node& from, Vec2 size);
 

@@ -56,6 +56,8 @@ struct TableControls {
 /// lost. One lives as long as the table's scene.
 class GameManager final : public TableManager<GameManager>, public TableControls {
 public:
+    static constexpr std::string_view kTitle = "Game Manager";
+
     /// The low bit of a state says that the deal is paused.
     FRELLOW_MEMBER_ENUM(GameStates, PLAYING, PAUSED, WON_PLAYING, WON_PAUSED, FAILED_PLAYING, FAILED_PAUSE);
 

@@ -20,6 +20,8 @@ class HintNotify;
 /// Plays the table's sounds, drives its settings pages, and reveals the figures of a win.
 class SettingsManager final : public TableManager<SettingsManager>, public SettingsPages {
 public:
+    static constexpr std::string_view kTitle = "Settings Manager";
+
     /// The choices of the auto-complete trigger, which is stored but changes nothing.
     static constexpr int AUTO_COMPLETE_SINGLE_TAP = 0;
     static constexpr int AUTO_COMPLETE_DOUBLE_TAP = 1;
