@@ -18,6 +18,8 @@ struct DealCase {
     bool drawsThree = false;
     bool hasAutoFoundation = false;
     bool prefersDrags = false;
+
+    friend void PrintTo(const DealCase& deal, std::ostream* out) { *out << deal.name; }
 };
 
 const GoalDefinition kCoins{static_cast<int>(EndGameMode::TravelCoin), {.coinPlacements{{4, {1}}, {7, {2, 5}}}}};
