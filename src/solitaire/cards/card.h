@@ -36,6 +36,8 @@ public:
     void SetCardValue(CardTpl face);
 
     CardState State() const { return currentState; }
+    /// The face that it will show once it has landed. A card that a player's move sends alone turns up on its way.
+    CardState LandingState() const;
     bool IsFaceDown() const { return currentState == CardState::FACE_DOWN; }
     bool IsTranslating() const { return m_translating; }
     bool IsFlipping() const { return m_flipping; }

@@ -47,6 +47,11 @@ void Card::MoveTo(SnapManager& snap, CardSet cardSet, MoveTypes moveType, Action
     for (Card* card : cardSet) card->SetTranslating(true);
 }
 
+CardState Card::LandingState() const {
+    const bool turnsUp = flight_ && flight_->paths.size() == 1 && flight_->type == MoveTypes::NORMAL;
+    return turnsUp ? CardState::FACE_UP : currentState;
+}
+
 void Card::SetTranslating(bool isTranslating) {
     if (std::exchange(m_translating, isTranslating) == isTranslating) return;
     GameManager::Instance()->SetDoingAnim(isTranslating);
@@ -80,7 +85,7 @@ void Card::HandleTranslation() {
     }
     Log::Info("[Card] Time: {}, Translating: {}", flight.m_totalTime, !hasArrived);
 
-    if (isAlone && IsFaceDown() && flight.type == MoveTypes::NORMAL) {
+    if (IsFaceDown() && LandingState() == CardState::FACE_UP) {
         CheckTravelCoinAndFlip();
         game.AddEventToLastMove(Event::Flip(*this, *flight.destination));
     }

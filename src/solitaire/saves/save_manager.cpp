@@ -22,7 +22,10 @@ std::vector<std::vector<CardSaveData>> Describe(const Piles& piles) {
     for (const SnapManager* pile : piles) {
         saved.emplace_back();
         for (const Card* card : pile->Members()) {
-            if (card) saved.back().push_back({card->GetCardValue(), card->State(), card->HasTravelCoin()});
+            if (!card) continue;
+            // A card that turns up on its way is kept as it will land, its coin spent.
+            const CardState state = card->LandingState();
+            saved.back().push_back({card->GetCardValue(), state, card->HasTravelCoin() && state == card->State()});
         }
     }
     return saved;

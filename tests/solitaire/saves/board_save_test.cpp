@@ -39,6 +39,18 @@ TEST_F(BoardSaveTest, ACoinInMidTurnIsCountedOnce) {
     EXPECT_EQ(std::pair(PlayerSave().travelCoin, Table().TotalTravelCoin()), std::pair(1, 2));
 }
 
+TEST_F(BoardSaveTest, ACardThatTurnsUpOnItsWayIsKeptAsItWillLand) {
+    const GoalDefinition coins{.type = static_cast<int>(EndGameMode::TravelCoin)};
+    SetGoal(coins);
+    Resume({.columns = {"$9s $As -3s 7s"}, .foundations = "Kh Kd Kc"});
+    CardNamed("As").MoveTo(Foundation(3), {}, MoveTypes::NORMAL);
+    Relaunch();
+    SetGoal(coins);
+    Deal();
+    EXPECT_FALSE(Foundation(3).GetTopCard()->IsFaceDown());
+    EXPECT_EQ(Table().TotalTravelCoin() - PlayerSave().travelCoin, 1) << "the coin left on the nine";
+}
+
 TEST_F(BoardSaveTest, ABoardThatCannotBeResumedGivesANewDealFromZero) {
     const std::vector<std::function<void(SaveDataOld&)>> damages = {
         [](SaveDataOld& board) { board.tableauCards.pop_back(); },
