@@ -2,6 +2,7 @@
 
 #include "solitaire/cards/card.h"
 #include "solitaire/game/game_manager.h"
+#include "solitaire/hints/hint_manager.h"
 #include "solitaire/looks/card_sprite_manager.h"
 #include "solitaire/settings/settings_manager.h"
 #include "solitaire/table_geometry.h"
@@ -62,7 +63,9 @@ void ShuffleCardManager::OnConfirmCancel() {
 }
 
 bool ShuffleCardManager::DoShuffle() {
-    if (isShuffling || GameManager::Instance()->CheckCompleteAllStock()) return false;
+    if (isShuffling || HintManager::Instance()->isHinting || GameManager::Instance()->CheckCompleteAllStock()) {
+        return false;
+    }
     Start(Run());
     return true;
 }

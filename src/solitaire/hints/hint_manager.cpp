@@ -1,5 +1,6 @@
 #include "solitaire/hints/hint_manager.h"
 
+#include "solitaire/boosters/shuffle_card_manager.h"
 #include "solitaire/cards/card.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/hints/hint_notify.h"
@@ -31,7 +32,10 @@ bool HintManager::IsHintAvailable() const {
 }
 
 bool HintManager::Hint() {
-    if (isHinting || GameManager::Instance()->HasLooseCards()) return false;
+    // Whichever ended first would give the table back while the other still hides its cards.
+    if (isHinting || ShuffleCardManager::Instance()->isShuffling || GameManager::Instance()->HasLooseCards()) {
+        return false;
+    }
     const std::optional<MoveData> move = HintFrom(TestCardLogicManager::Instance()->CreateHintData());
     if (move) {
         Start(Replay(*move));

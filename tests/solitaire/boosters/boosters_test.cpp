@@ -2,6 +2,7 @@
 
 #include "solitaire/boosters/shuffle_card_manager.h"
 #include "solitaire/game/score_manager.h"
+#include "solitaire/hints/hint_manager.h"
 #include "tests/solitaire/support/table_test.h"
 
 namespace frellow::Solitaire {
@@ -42,6 +43,17 @@ TEST_F(BoostersTest, AShuffleMixesOnlyUnplayedCardsAndTheTalonStillComesRound) {
 
     Resume({.columns = {"-Qs Ks"}, .foundations = "Kh Kd Kc Js"});
     EXPECT_FALSE(ShuffleCardManager::Instance()->DoShuffle());
+}
+
+TEST_F(BoostersTest, AHintAndAShuffleDoNotOverlap) {
+    Resume({.columns = {"-2c 7h", "8s"}, .stock = "Jd Qd"});
+    ASSERT_TRUE(HintManager::Instance()->Hint());
+    EXPECT_FALSE(ShuffleCardManager::Instance()->DoShuffle());
+    Settle();
+    ASSERT_TRUE(ShuffleCardManager::Instance()->DoShuffle());
+    EXPECT_FALSE(HintManager::Instance()->Hint());
+    Run(3.2);
+    EXPECT_EQ(Scenes::FindAll<Card>().size(), 52u);
 }
 
 TEST_F(BoostersTest, APulledAceCountsItsCoinAndAnUndoBuriesItWhereItWas) {
