@@ -144,7 +144,7 @@ TEST_P(RandomPlayTest, TheTableKeepsItsCardsAndItsRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, 24));
 
 }  // namespace
 }  // namespace frellow::Solitaire
