@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "solitaire/boosters/shuffle_card_manager.h"
@@ -8,13 +10,22 @@
 namespace frellow::Solitaire {
 namespace {
 
+const std::array<GoalDefinition, 4> kGoals = {{
+    {},
+    {.type = static_cast<int>(EndGameMode::TravelCoin),
+     .params{.coinPlacements{{3, {1, 2}}, {6, {2, 4}}, {7, {1, 6}}}}},
+    {.type = static_cast<int>(EndGameMode::MoveCardToTarget),
+     .params{.cards{.cardValue = 1, .count = 4}, .targetZone = TargetZone::FOUNDATIONS, .moveLimit = 40}},
+    {.params{.timeLimit = 30}},
+}};
+
 /// Does everything that a player can, at any moment and in any order. The parameter is the seed.
 class RandomPlayTest : public TableTest, public testing::WithParamInterface<int> {
 protected:
     void Configure() {
         Config().enable_auto_pull = GetParam() % 2;
         Config().Subtle_Show_Pull_A = Config().Pull_K_Avalable = 1;
-        SetGoal({}, GetParam() % 4 >= 2);
+        SetGoal(kGoals[(GetParam() / 4) % kGoals.size()], GetParam() % 4 >= 2);
         Host().deck = ShuffledDeck(random.Next());
     }
 
