@@ -145,7 +145,8 @@ TEST_P(RandomPlayTest, TheTableKeepsItsCardsAndItsRules) {
     Configure();
     DealWatched();
     for (int round = 1; round <= 20 && !HasFailure() && Table().IsFree(); ++round) {
-        for (int action = 0; action < 40; ++action) Act();
+        // A won deal leaves the player nothing to do but watch.
+        for (int action = 0; action < 40 && !Table().HasWon(); ++action) Act();
         if (round % 5 == 0) {
             Relaunch();
             Configure();
