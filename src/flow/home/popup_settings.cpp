@@ -22,6 +22,7 @@ void Bind(SliderButton& button, bool SettingData::*setting, Action flip) {
 }  // namespace
 
 void PopupSettings::Show(bool fromMM) {
+    SetCovered(false);
     Show();
     isFromMM = fromMM;
     tableButtons_->SetActive(!fromMM);

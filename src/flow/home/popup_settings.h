@@ -18,6 +18,8 @@ private:
     void Build() override;
     void OnFirstFrame() override;
     void ShowSwitches();
+    /// The table's pages take this popup's place, over the same dimmed table, while they are open.
+    void SetCovered(bool isCovered);
 
     Ref<SliderButton> audioSliderButton;
     Ref<SliderButton> musicSliderButton;

@@ -22,7 +22,11 @@ void PopupSettings::Build() {
     };
     addButton("TableSettings", "options_and_statistics", "icons/statistics_white", Kit::Gloss::Gold)
         .Connect(*this, [this] {
-            Solitaire::SettingsManager::Instance()->OpenPages(Owned(*this, [this] { ShowSwitches(); }));
+            SetCovered(true);
+            Solitaire::SettingsManager::Instance()->OpenPages(Owned(*this, [this] {
+                SetCovered(false);
+                ShowSwitches();
+            }));
         });
     addButton("HowToPlay", "how_to_play", "icons/help_white", Kit::Gloss::Gold).Connect(*this, [this] {
         Hide();
@@ -30,6 +34,10 @@ void PopupSettings::Build() {
     });
     addButton("Home", "home", "icons/home_white", Kit::Gloss::Green).Connect(*this, &PopupSettings::OnHomeBtnClick);
     Use<FlowHost>().AddTestControls(FlowHost::Place::Settings, body);
+}
+
+void PopupSettings::SetCovered(bool isCovered) {
+    for (Node* child : GetNode().Children()) child->SetActive(!isCovered);
 }
 
 }  // namespace frellow

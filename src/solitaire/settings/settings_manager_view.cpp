@@ -36,8 +36,8 @@ Toggle& AddCheckBoxTo(const VolumeSlider& volume, const std::string& name) {
 void SettingsManager::BuildPages() {
     pagesCanvas = GetNode().AddChild("Settings pages").SetActive(false);
     pagesCanvas->Add<Canvas>(CanvasOrder::kPrompts);
-    // Opaque, as the popup that leads here stays open underneath.
-    Kit::AddBackdrop(*pagesCanvas, Palette::kNight);
+    // The table shows dimmed behind the pages, as behind any popup.
+    Kit::AddBackdrop(*pagesCanvas);
 
     const Kit::Frame main = Kit::AddPanel(*pagesCanvas, "table_settings");
     mainSettingsPage = main.body;
