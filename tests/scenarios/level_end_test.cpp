@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,11 +8,15 @@
 #include "engine/files/files.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/rendering/renderer.h"
+#include "flow/camera/screen_capture_script.h"
+#include "flow/hud/game_play_canvas.h"
 #include "flow/win/roulette.h"
 #include "foundation/config/game_config_controller.h"
+#include "solitaire/celebration/win_anim.h"
 #include "solitaire/saves/save_manager.h"
 #include "tests/scenarios/support/game_test.h"
 #include "tests/solitaire/support/boards.h"
+#include "tests/solitaire/support/player/table_player.h"
 
 namespace frellow {
 namespace {
@@ -122,7 +127,23 @@ TEST_F(WinTest, ShareSavesAPictureOfTheWonTable) {
     EXPECT_FALSE(CanPress("Share"));
     Run(0.5);
     StartLevel();
-    WinLevel();
+
+    // The last card is still large from the hand when the deal is won, and the cards leave the table soon after.
+    // This celebration leaves them there long enough for a picture of the table at rest to compare with.
+    RunLocal<Solitaire::WinAnimPool>().randomWinAnim = {Solitaire::WinAnim::Default};
+    std::optional<glm::ivec2> shared;
+    const auto frame = [&] {
+        Frames();
+        if (!shared && ScreenCaptureScript::GetCurrentLevelScreenShot()) {
+            shared = ScreenCaptureScript::GetCurrentLevelScreenShot().texture->Size();
+        }
+    };
+    ASSERT_TRUE(Solitaire::TablePlayer(frame).Win());
+    Run(0.3);
+    const Sprite atRest = GamePlayCanvas::Instance()->screenCapture->Capture();
+    EXPECT_EQ(shared, atRest.texture->Size());
+    WaitFor("PopupWin");
+
     LeaveWithoutBonus();
     Press("Close");
     Press("Share");

@@ -3,6 +3,8 @@
 #include "economy/boosters/popup_buy_booster.h"
 #include "economy/boosters/popup_tutorial_stuck.h"
 #include "economy/catalogue/resource_controller.h"
+#include "engine/async/routine.h"
+#include "engine/async/waits.h"
 #include "flow/camera/screen_capture_script.h"
 #include "flow/fail/popup_end_game.h"
 #include "flow/fail/popup_out_of.h"
@@ -20,6 +22,7 @@
 #include "offers/game/overlay/mistplay_controller.h"
 #include "services/ads/ad_helper.h"
 #include "services/analytics/analytics_manager.h"
+#include "solitaire/cards/card.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/host.h"
 #include "ui/popups/top_canvas.h"
@@ -35,6 +38,49 @@ TopCanvas& Popups() {
 
 GamePlayCanvas& LevelScreen() {
     return *GamePlayCanvas::Instance();
+}
+
+/// No card flies or turns.
+bool IsAtRest(const GameManager& game) {
+    return game.IsSafeToMoveCards() && !game.HasLooseCards();
+}
+
+/// Takes the picture with every card at its own size, as one that has just landed still shrinks back for a moment.
+void PictureTable(const std::string& name) {
+    std::vector<std::pair<Node*, Vec3>> grown;
+    for (Card* card : GameManager::Instance()->AllCards()) {
+        Node& node = card->GetNode();
+        if (node.Scale() != Vec3(1)) grown.emplace_back(&node, node.Scale());
+        node.SetScale(1);
+    }
+    // The win must be saved whatever becomes of its picture.
+    Guarded([&name] { LevelScreen().screenCapture->TakeScreenShot(name); });
+    for (const auto& [node, scale] : grown) node->SetScale(scale);
+}
+
+Routine WaitUntil(std::function<bool()> condition) {
+    co_await Until(std::move(condition));
+}
+
+/// A deal is won as its last card sets off, so the picture waits for the cards to come to rest. It must be taken
+/// before the celebration lifts them again, which starts in the frame in which they have landed.
+void PictureTableAtRest(const std::string& name) {
+    GameManager& game = *GameManager::Instance();
+    if (IsAtRest(game)) return PictureTable(name);
+
+    Node& waiter = LevelScreen().GetNode().AddChild("Picture of the won table");
+    const auto takeOnce = [&waiter, name] {
+        if (waiter.IsDoomed() || !IsAtRest(*GameManager::Instance())) return false;
+        PictureTable(name);
+        waiter.Destroy();
+        return true;
+    };
+    // Cards land as the frame runs its components, before any routine goes on: the picture beats the celebration.
+    game.ChangeIsDoingAnimRegister(waiter, [takeOnce](bool isIdle) {
+        if (isIdle) takeOnce();
+    });
+    // One that lands while it still turns comes to rest when its turn ends.
+    waiter.Start(WaitUntil(takeOnce));
 }
 
 /// Joins the bare table to the levels, the economy and the services.
@@ -55,8 +101,7 @@ public:
         AnalyticsManager::LogLevelComplete(level, levels.gameMode);
         ExternalOffersManager::NotifyLevelCompleted(level);
         levels.PrepareNextLevel();
-        // The win must be saved whatever becomes of its picture.
-        Guarded([level] { LevelScreen().screenCapture->TakeScreenShot(fmt::format("Level {}", level)); });
+        PictureTableAtRest(fmt::format("Level {}", level));
     }
 
     void ShowLimit(const std::string& remaining) override { LevelScreen().banner->SetTextCondition(remaining); }
