@@ -6,6 +6,8 @@ namespace frellow {
 void PopupUnlockNewAceCard::Build() {
     const Kit::Frame panel = BuildPanel("new_aces");
     panel.close.GetNode().SetActive(false);
+    // It takes the place of the win popup, whose panel would show through a backdrop of the usual shade.
+    GetNode().GetInChildren<Image>()->color = Palette::kNight;
     Kit::AddSunRays(GetNode());
     Kit::AddConfetti(GetNode()).style.playsOnEnable = true;
     panel.body.BringToFront();
