@@ -188,7 +188,13 @@ ScreenWalk::Stops ScreenWalk::ShopStops() {
         {"out_of_gems", "PopupPromptGem", Instead([] { Popups().popupPromptGem().Show(); })},
         {"how_to_pay", "PopupChooseCurrency",
          Instead([] { Popups().Popup<PopupChooseCurrency>().ShowBooster(BoosterType::Hint, {}); })},
-        {"welcome_back", "PopupOfflineReward", Instead([] { Popups().popupOfflineReward().BasePopup::Show(); })},
+        // The offline reward is switched off: it is worth nothing and never shows, so the picture is of the popup as
+        // it would be with gold to pay.
+        {"welcome_back", "PopupOfflineReward", Instead([] {
+             PopupOfflineReward& popup = Popups().popupOfflineReward();
+             popup.BasePopup::Show();
+             popup.GetNode().Find("Amount")->Get<Label>()->SetText("+250");
+         })},
         {"reward", "Collect", Instead([rewards] { Popups().popupReceiveReward().Show(rewards); })},
         {"reward_of_aces", "Collect", By({"Collect"})},
         {"chest_filling", "ChestShowcase", Instead([] {
