@@ -12,6 +12,8 @@ namespace frellow {
 namespace {
 
 constexpr double kRefreshSeconds = 1;
+/// Between the pill and the countdown of one on a panel.
+constexpr float kTimeGap = 14;
 
 bool HasRoomForLives() {
     const StaminaInfo& lives = PlayerSave().classicModeStaminaInfo;
@@ -22,6 +24,7 @@ bool HasRoomForLives() {
 
 void StaminaUi::Build() {
     const Kit::Counter counter = Kit::AddCounter(GetNode().SetSize(Kit::kCounterSize), "Lives", "icons/heart");
+    counter_ = counter.node;
     currentText = counter.value;
     iconImg = counter.icon;
     addIcon = counter.plus;
@@ -36,7 +39,7 @@ void StaminaUi::Build() {
     currentText->SetStyle(Styles::kHeading.Sized(46));
     currentText->GetNode().Stretch({.left = 84, .right = 24});
     timeText->SetStyle(Styles::kDetail.Aligned(Anchor::kLeft));
-    timeText->GetNode().SetPivot(Anchor::kLeft).Place({14, 0}, {200, 50}, Anchor::kRight);
+    timeText->GetNode().SetPivot(Anchor::kLeft).Place({kTimeGap, 0}, {200, 50}, Anchor::kRight);
 }
 
 void StaminaUi::OnFirstFrame() {
@@ -67,6 +70,13 @@ void StaminaUi::UpdateTime() {
     const bool isTimerRunning = lives.timeToRegainStamina != StaminaInfo::zeroTime();
     timeText->GetNode().SetActive(lives.Stamina() < maximum && isTimerRunning);
     Kit::SetText(*timeText, Phrase("0_0_1_00", left.Minutes(), left.Seconds()));
+    if (offersRefill_) return;
+
+    // On a panel the pill and its countdown stand in the middle together.
+    const bool showsTime = timeText->GetNode().IsActive();
+    const float shift = showsTime ? (kTimeGap + timeText->PreferredSize(Kit::kCounterSize.x).x) / 2 : 0;
+    counter_->SetOffset({-shift, 0});
+    timeText->GetNode().SetOffset({kTimeGap - shift, 0});
 }
 
 void StaminaUi::OnClickAddButton() {

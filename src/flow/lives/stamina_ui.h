@@ -28,6 +28,7 @@ private:
     bool offersRefill_;
     bool isLoaded_ = false;
     double lastUpdateTime_ = 0;
+    Ref<Node> counter_;
     Ref<Label> currentText;
     Ref<Label> timeText;
     Ref<Image> iconImg;
