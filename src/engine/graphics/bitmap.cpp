@@ -1,5 +1,7 @@
 #include "engine/graphics/bitmap.h"
 
+#include <mutex>
+
 #include <SDL_image.h>
 
 #include "engine/graphics/sdl.h"
@@ -44,6 +46,9 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const glm::uvec2 declared = DeclaredSize(bytes);
     if (std::min(declared.x, declared.y) == 0 || std::max(declared.x, declared.y) > kLongestSide) return std::nullopt;
 
+    // The image library keeps a little shared state of its own, and workers decode too.
+    static std::mutex decoding;
+    const std::scoped_lock lock(decoding);
     Sdl::Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -15,6 +15,7 @@ namespace {
 struct CurrentRenderer {
     Ref<Renderer> renderer;
     bool isRequiredForCaptures = false;
+    bool isOffscreen = false;
 };
 
 /// A renderer on a window that no display shows.
@@ -31,6 +32,7 @@ public:
         window_.reset(SDL_CreateWindow("", 0, 0, size.x, size.y, 0));
         if (!window_) Sdl::Fail("Cannot draw without a display");
         renderer_.emplace(*window_);
+        RunLocal<CurrentRenderer>().isOffscreen = true;
     }
 
 private:
@@ -138,6 +140,10 @@ void Renderer::RequireForCaptures() {
 
 Renderer* Renderer::ForCapture() {
     return RunLocal<CurrentRenderer>().isRequiredForCaptures ? &Require() : Current();
+}
+
+bool Renderer::IsOnDisplay() {
+    return Current() && !RunLocal<CurrentRenderer>().isOffscreen;
 }
 
 Renderer::Renderer(SDL_Window& window) : device_(std::make_unique<Device>(window)) {

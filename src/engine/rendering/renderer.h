@@ -27,6 +27,9 @@ public:
     /// The one that draws a capture, or null.
     static Renderer* ForCapture();
 
+    /// Whether a window that someone can see shows the run, so that no frame may be held up.
+    static bool IsOnDisplay();
+
     /// The window must outlive it. Throws when nothing can draw there.
     explicit Renderer(SDL_Window& window);
     ~Renderer() override;

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/run_local.h"
 #include "engine/files/files.h"
+#include "engine/graphics/decoding.h"
 #include "platform/http/http.h"
 #include "platform/http/url.h"
 #include "services/messaging/fiam_manager.h"
@@ -19,7 +20,7 @@ using Common::Utils::VessaLibLogWarning;
 
 constexpr std::size_t kMaxPictureBytes = 8 << 20;
 
-/// A downloaded file that has proved to be a picture.
+/// A downloaded file that has proved to be a picture. It is passed on by pointer, as its pixels are large.
 struct Picture {
     /// Encoding takes many frames, so a file that is a PNG already stays as it came.
     std::string AsPng() const { return file.starts_with("\x89PNG") ? file : pixels.EncodePng(); }
@@ -28,24 +29,24 @@ struct Picture {
     Bitmap pixels;
 };
 
-Task<Picture> Download(const Object&, std::string address) {
+Task<std::shared_ptr<Picture>> Download(const Object& owner, std::string address) {
     if (!Url::Parse(address)) throw std::runtime_error("It is not an http or https address.");
     const Task<HttpResponse> request = Use<Http>().Send({.url = address, .maxResponseBytes = kMaxPictureBytes});
     const HttpResponse response = co_await request;
     if (!response.IsSuccess()) throw std::runtime_error(response.error);
-    std::optional<Bitmap> pixels = Bitmap::Decode(response.body);
+    const Task<std::shared_ptr<Bitmap>> decoding = DecodeAside(owner, response.body);
+    const std::shared_ptr<Bitmap> pixels = co_await decoding;
     if (!pixels) throw std::runtime_error("It is not a picture.");
-    Picture picture{response.body, std::move(*pixels)};
-    co_return picture;
+    co_return std::make_shared<Picture>(Picture{response.body, std::move(*pixels)});
 }
 
-std::optional<Bitmap> ReadPicture(const fs::path& file) {
+std::string ReadFile(const fs::path& file) {
     try {
-        return Bitmap::Decode(Files::Read(file).value_or(""));
+        return Files::Read(file).value_or("");
     } catch (const Files::Error& error) {
         VessaLibLogWarning("FIAMPopupUI",
                            fmt::format("Failed to read local image {0}: {1}", file.string(), error.what()));
-        return std::nullopt;
+        return "";
     }
 }
 
@@ -65,11 +66,15 @@ std::optional<fs::path> FileAt(std::string_view address) {
 
 Task<Sprite> LoadPicture(const Object& owner, std::string address) {
     const std::optional<fs::path> file = FileAt(address);
-    std::optional<Bitmap> picture = file ? ReadPicture(*file) : std::nullopt;
+    std::shared_ptr<Bitmap> picture;
+    if (file) {
+        const Task<std::shared_ptr<Bitmap>> decoding = DecodeAside(owner, ReadFile(*file));
+        picture = co_await decoding;
+    }
     if (!picture) {
-        const Task<Picture> download = Download(owner, address);
+        const Task<std::shared_ptr<Picture>> download = Download(owner, address);
         co_await download.Settled();
-        picture = download.Result().pixels;
+        picture = std::shared_ptr<Bitmap>(download.Result(), &download.Result()->pixels);
     }
     co_return Sprite::Of(Texture::FromBitmap(std::move(*picture)));
 }
@@ -88,7 +93,7 @@ Task<std::string> Cache(const Object& owner, std::string address, std::string fi
     const std::string path = Folder() / fileName;
     if (FileAt(path)) co_return path;
 
-    const Task<Picture> download = Download(owner, address);
+    const Task<std::shared_ptr<Picture>> download = Download(owner, address);
     co_await download.Settled();
     if (download.IsFailed()) {
         VessaLibLogWarning(FIAMManager::kLogTag, fmt::format("Failed to download {}: {}", address, download.Error()));
@@ -96,7 +101,7 @@ Task<std::string> Cache(const Object& owner, std::string address, std::string fi
     }
     try {
         fs::create_directories(Folder());
-        Files::Replace(path, download.Result().AsPng());
+        Files::Replace(path, download.Result()->AsPng());
         co_return path;
     } catch (const std::exception& error) {
         VessaLibLogWarning(FIAMManager::kLogTag, fmt::format("Failed to save image to {0}: {1}", path, error.what()));

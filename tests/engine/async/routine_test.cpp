@@ -1,10 +1,13 @@
 #include "engine/async/routine.h"
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/async/task.h"
+#include "engine/async/worker.h"
 #include "engine/core/main_thread.h"
 #include "tests/engine/support/engine_test.h"
 
@@ -141,6 +144,41 @@ TEST_F(RoutineTest, CallsPostedByOtherThreadsRunOnTheMainThread) {
     }
     Frames();
     EXPECT_EQ(calls, 2 * kCalls);
+}
+
+TEST_F(RoutineTest, WorkOnAnotherThreadEndsInALaterFrameOrWithItsOwner) {
+    // The frames of a test are much quicker than a thread can start, so they are slowed to the thread's pace.
+    const auto finish = [this](const auto& task) {
+        for (int frame = 0; frame < 10'000 && !task.IsDone(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames();
+        }
+        return task.IsDone();
+    };
+    std::promise<int> input;
+    const Task<int> doubled = OnWorker(*script, [value = input.get_future()]() mutable { return 2 * value.get(); });
+    Frames(3);
+    EXPECT_FALSE(doubled.IsDone());
+    input.set_value(21);
+    ASSERT_TRUE(finish(doubled));
+    EXPECT_EQ(doubled.Result(), 42);
+
+    const Task<int> failed = OnWorker(*script, []() -> int { throw std::runtime_error("no pixels"); });
+    ASSERT_TRUE(finish(failed));
+    EXPECT_EQ(failed.Error(), "no pixels");
+
+    // The owner waits for the work that it leaves behind, which may still use what it was given.
+    std::promise<void> go;
+    std::atomic<bool> hasEnded = false;
+    const Task<bool> orphan = OnWorker(*script, [wait = go.get_future(), &hasEnded]() mutable {
+        wait.get();
+        return hasEnded = true;
+    });
+    const std::jthread release([&go] { go.set_value(); });
+    script->Destroy();
+    Frames();
+    EXPECT_TRUE(hasEnded);
+    EXPECT_THROW(orphan.Result(), TaskCancelled);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/particles.h"
@@ -169,6 +170,18 @@ TEST_F(DrawingTest, BrokenAndOversizedPicturesAreRefused) {
     }
     EXPECT_FALSE(Sprite::Named("ui/nothing"));
     EXPECT_EQ(Logged("ui/nothing"), 1);
+}
+
+TEST_F(DrawingTest, WithNoOneWatchingPicturesAreDecodedAtOnce) {
+    const Node& owner = Node::Create("Owner");
+    const Bitmap picture = Bitmap::Clear({3, 2});
+    for (const bool isDrawn : {false, true}) {
+        if (isDrawn) Renderer::Require();
+        const Task<std::shared_ptr<Bitmap>> decoded = DecodeAside(owner, picture.EncodePng());
+        ASSERT_TRUE(decoded.IsDone());
+        EXPECT_EQ(*decoded.Result(), picture);
+        EXPECT_FALSE(DecodeAside(owner, "<svg/>").Result());
+    }
 }
 
 TEST_F(DrawingTest, ParticlesReportTheirFirstEndAndTheirLast) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/files/resources.h"
+#include "engine/graphics/decoding.h"
 #include "platform/http/url.h"
 
 namespace frellow::Talvex::ExternalOffers::Assets {
@@ -20,10 +21,11 @@ JsonObject ParseObject(std::string_view text) {
     throw JsonFormatError("The text is not a JSON object.");
 }
 
-Sprite DecodePicture(std::string_view bytes) {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+Task<Sprite> DecodePicture(const Object& owner, std::string bytes) {
+    const Task<std::shared_ptr<Bitmap>> decoding = DecodeAside(owner, std::move(bytes));
+    const std::shared_ptr<Bitmap> bitmap = co_await decoding;
     if (!bitmap) throw std::runtime_error("A picture cannot be read.");
-    return Sprite::Of(Texture::FromBitmap(std::move(*bitmap)));
+    co_return Sprite::Of(Texture::FromBitmap(std::move(*bitmap)));
 }
 
 }  // namespace
@@ -44,7 +46,8 @@ Task<std::shared_ptr<const OfferTemplate>> ContentCatalogs::LoadTemplate(std::st
     const auto loaded = std::make_shared<OfferTemplate>(OfferTemplate::Read(ParseObject(layout), entry.values));
     for (auto& picture : loaded->pictures) {
         const std::string bytes = co_await Fetch(picture.first, entry.isBuiltIn, kMaxPictureBytes);
-        picture.second = DecodePicture(bytes);
+        const Task<Sprite> decoding = DecodePicture(*this, bytes);
+        picture.second = co_await decoding;
     }
     co_return loaded;
 }
