@@ -58,11 +58,17 @@ TEST_F(CameraTest, CapturesInTheTablesShapeOnceForEachName) {
     const auto sizeOf = [this](Vec2 tableSize, const std::string& name) {
         table->SetSize(tableSize);
         capture->TakeScreenShot(name);
-        return ScreenCaptureScript::GetCurrentLevelScreenShot().texture->Size();
+        return glm::ivec2(ScreenCaptureScript::GetCurrentLevelScreenShot().size);
     };
     EXPECT_EQ(sizeOf({200, 100}, "Level 1"), glm::ivec2(1024, 512));
     EXPECT_EQ(sizeOf({300, 400}, "Level 1"), glm::ivec2(1024, 512));
     EXPECT_EQ(sizeOf({300, 400}, "Level 2"), glm::ivec2(768, 1024));
+
+    // Cut from the middle of a larger target.
+    EXPECT_EQ(sizeOf({300, 500}, "Level 3"), glm::ivec2(614, 1024));
+    const Sprite narrow = ScreenCaptureScript::GetCurrentLevelScreenShot();
+    EXPECT_EQ(narrow.texture->Size(), glm::ivec2(768, 1024));
+    EXPECT_EQ(ScreenCaptureScript::ReadPixels(narrow).size, glm::ivec2(614, 1024));
 
     const std::filesystem::path file = folder.Path() / "table.png";
     ScreenCaptureScript::SaveTextureAsPNG(*capture->Capture().texture, file);

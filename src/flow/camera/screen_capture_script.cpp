@@ -43,11 +43,8 @@ glm::ivec2 TargetSize(glm::ivec2 pictureSize) {
     return (pictureSize + kStep - 1) / kStep * kStep;
 }
 
-Bitmap MiddleOf(const Bitmap& whole, glm::ivec2 size) {
-    const glm::ivec2 corner = (whole.size - size) / 2;
-    Bitmap middle = Bitmap::Clear(size);
-    for (int y = 0; y < size.y; ++y) std::copy_n(whole.At(corner.x, corner.y + y), middle.Pitch(), middle.At(0, y));
-    return middle;
+glm::ivec2 CornerOfMiddle(glm::ivec2 whole, glm::ivec2 size) {
+    return (whole - size) / 2;
 }
 
 }  // namespace
@@ -58,6 +55,15 @@ void ScreenCaptureScript::Build() {
 
 Sprite ScreenCaptureScript::GetCurrentLevelScreenShot() {
     return RunLocal<LastCapture>().tempSprite;
+}
+
+Bitmap ScreenCaptureScript::ReadPixels(const Sprite& capture) {
+    const Bitmap whole = capture.texture->ReadPixels();
+    const glm::ivec2 size(capture.size);
+    const glm::ivec2 corner = CornerOfMiddle(whole.size, size);
+    Bitmap middle = Bitmap::Clear(size);
+    for (int y = 0; y < size.y; ++y) std::copy_n(whole.At(corner.x, corner.y + y), middle.Pitch(), middle.At(0, y));
+    return middle;
 }
 
 void ScreenCaptureScript::SaveTextureAsPNG(const Texture& texture, const std::filesystem::path& fullPath) {
@@ -80,9 +86,12 @@ Sprite ScreenCaptureScript::NewScreenCapture() {
     const glm::ivec2 size = PictureSize(bounds.Size());
     const glm::ivec2 target = TargetSize(size);
     screenshotCamera->orthographicSize = bounds.Size().y / 2 * Vec2(target).y / Vec2(size).y;
-    Bitmap pixels = MiddleOf(screenshotCamera->Capture(target)->ReadPixels(), size);
+    // The picture stays with the graphics card until it is shared, as reading it back would hold up the frame.
+    std::shared_ptr<Texture> picture = screenshotCamera->Capture(target);
     FBUtils::SetActiveEx(decor, false);
-    return RunLocal<LastCapture>().tempSprite = Sprite::Of(Texture::FromBitmap(std::move(pixels)));
+    const Vec2 corner(CornerOfMiddle(target, size));
+    const Rect uv{corner / Vec2(target), (corner + Vec2(size)) / Vec2(target)};
+    return RunLocal<LastCapture>().tempSprite = Sprite{.texture = std::move(picture), .uv = uv, .size = size};
 }
 
 }  // namespace frellow

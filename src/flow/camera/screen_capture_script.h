@@ -12,8 +12,10 @@ namespace frellow {
 /// Marks the card area, and takes pictures of the table for the player to share. The last one lasts the whole run.
 class ScreenCaptureScript final : public Component {
 public:
-    /// Empty before the first capture.
+    /// Empty before the first capture. A capture is part of a texture that only the graphics card holds.
     static Sprite GetCurrentLevelScreenShot();
+    /// A capture's pixels, which take a while to come back from the graphics card.
+    static Bitmap ReadPixels(const Sprite& capture);
     /// Throws Files::Error.
     static void SaveTextureAsPNG(const Texture& texture, const std::filesystem::path& fullPath);
 

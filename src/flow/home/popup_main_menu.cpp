@@ -183,7 +183,7 @@ void PopupMainMenu::OnShareBtnClick() {
         AnalyticsManager::LogEvent("share", "result", isShared ? "done" : "notshared");
     };
     const SharedContent content{.text = "I solved this puzzle. Can you? #Frellow",
-                                .picture = capture.texture->ReadPixels().EncodePng(),
+                                .picture = ScreenCaptureScript::ReadPixels(capture).EncodePng(),
                                 .pictureName = "Image.png"};
     try {
         Use<ShareSheet>().Share(content).Then(*this, [report](const Task<bool>& sheet) { report(sheet.Result()); });
