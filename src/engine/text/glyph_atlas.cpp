@@ -5,8 +5,9 @@
 namespace frellow {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr int kMostPages = 2;
+// Small pages, so that the room kept for glyphs and given back follows what the screens show.
+constexpr int kPageSide = 512;
+constexpr std::size_t kMostPages = 4;
 
 /// Small glyphs are drawn larger and averaged down, which lets them have any size and stand between pixels.
 int SamplesPerPixel(int sizeInSteps) {
@@ -64,8 +65,8 @@ GlyphAtlas::Glyph GlyphAtlas::Make(const Key& key) {
 
     const Bitmap bitmap = Average(samples, samplesPerPixel, bounds);
     const glm::ivec2 place = Reserve(bitmap.size);
-    page_->Paste(bitmap, place);
-    return {.page = page_,
+    pages_.back()->Paste(bitmap, place);
+    return {.page = pages_.back(),
             .uv{Vec2(place) / Vec2(kPageSide), Vec2(place + bitmap.size) / Vec2(kPageSide)},
             .rect{{bounds.min.x, -bounds.max.y}, {bounds.max.x, -bounds.min.y}}};
 }
@@ -75,7 +76,7 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
         cursor_ = {0, cursor_.y + shelfHeight_};
         shelfHeight_ = 0;
     }
-    if (!page_ || cursor_.y + size.y > kPageSide) StartPage();
+    if (pages_.empty() || cursor_.y + size.y > kPageSide) StartPage();
 
     const glm::ivec2 place = cursor_;
     cursor_.x += size.x;
@@ -84,12 +85,12 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
 }
 
 void GlyphAtlas::StartPage() {
-    if (pageCount_ == kMostPages) {
-        glyphs_.clear();
-        pageCount_ = 0;
+    if (pages_.size() == kMostPages) {
+        const Texture* oldest = pages_.front().get();
+        std::erase_if(glyphs_, [oldest](const auto& entry) { return entry.second.page.get() == oldest; });
+        pages_.pop_front();
     }
-    ++pageCount_;
-    page_ = Texture::FromBitmap(Bitmap::Clear({kPageSide, kPageSide}));
+    pages_.push_back(Texture::FromBitmap(Bitmap::Clear({kPageSide, kPageSide})));
     cursor_ = {};
     shelfHeight_ = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -8,8 +9,8 @@
 
 namespace frellow {
 
-/// The pictures of the glyphs drawn lately, packed on a few pages. When those are full it starts afresh; a page lives
-/// on for as long as a draw list uses it.
+/// The pictures of the glyphs drawn lately, packed on a few small pages. When those are full, the oldest page goes with
+/// its glyphs, which are made again when they are next drawn; a page lives on for as long as a draw list uses it.
 class GlyphAtlas {
 public:
     /// Glyphs are told apart to a quarter of a pixel.
@@ -47,13 +48,13 @@ private:
 
     Glyph Make(const Key& key);
 
-    /// The top left of a free area of this size on `page_`.
+    /// The top left of a free area of this size on the newest page.
     glm::ivec2 Reserve(glm::ivec2 size);
     void StartPage();
 
     std::unordered_map<Key, Glyph, Hash> glyphs_;
-    std::shared_ptr<Texture> page_;
-    int pageCount_ = 0;
+    /// The oldest first.
+    std::deque<std::shared_ptr<Texture>> pages_;
     glm::ivec2 cursor_{};
     int shelfHeight_ = 0;
 };
