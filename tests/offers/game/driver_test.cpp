@@ -135,6 +135,25 @@ TEST_F(DriverTest, OffersThatComeLateServeAnEarlierWin) {
     EXPECT_EQ(Fetches(), 1);
 }
 
+TEST_F(DriverTest, ABackendThatStaysDownIsRetriedSixTimesAndThenPolled) {
+    const auto failures = [this] { return std::ranges::count(Errors(), "backend_unreachable"); };
+    SetFault("offers", Fault::Fail());
+    StartOffers();
+
+    // After 1, 3, 7, 10 and 15 seconds; the sixth retry waits another 30.
+    Skip(65);
+    EXPECT_EQ(failures(), 6);
+    ASSERT_TRUE(RunUntil([this] { return Logged("refresh retries exhausted") > 0; }, 5));
+    EXPECT_EQ(failures(), 7);
+    EXPECT_EQ(Logged("External Offers refresh retries exhausted; backendPending=True, rewardPending=False."), 1);
+
+    // The first-offers poll has waited its turn, and its failure starts the retries again.
+    ASSERT_TRUE(RunUntil([&failures] { return failures() == 8; }, 1));
+    EXPECT_EQ(Logged("poll refresh #1)"), 1);
+    Run(0.9);
+    EXPECT_EQ(failures(), 8);
+}
+
 TEST_F(DriverTest, AnOfferNeedsAWinAndAFreeHomeScreen) {
     StartOffers();
     EnterHome();
