@@ -97,11 +97,12 @@ void GameManager::OnDisable() {
 void GameManager::OnFocus(bool focused) {
     if (focused) {
         if (!IsPaused() && !HasWon()) m_stopWatch.Unpause();
-        SettingsManager::Instance()->LoadSettings();
+        if (!m_firstTimeFocused) SettingsManager::Instance()->LoadSettings();
     } else {
         CheckAndSave();
         m_stopWatch.Pause();
     }
+    m_firstTimeFocused = false;
 }
 
 void GameManager::OnQuit() {

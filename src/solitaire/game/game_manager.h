@@ -307,6 +307,9 @@ private:
     bool isSpawnCompleted_ = false;
     bool m_demoMode = false;
 
+    /// No focus has come or gone since the deal was laid, so the settings on screen are the stored ones.
+    bool m_firstTimeFocused = true;
+
     CustomStack<Move> m_moves;
     CustomStack<Move> m_undoneMoves;
     bool m_blocked = false;

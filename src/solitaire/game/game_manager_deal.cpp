@@ -61,6 +61,7 @@ void GameManager::OnLetPlayButtonClick() {
 }
 
 void GameManager::Init() {
+    m_firstTimeFocused = true;
     m_demoMode = Scenes::Current().find("Demo") != std::string::npos;
     if (m_demoMode) {
         Log::Info("Using demo scene.");
