@@ -87,13 +87,17 @@ Routine GameManager::SendToFoundationSoon(Ref<Card> onlyCard) {
     }
 }
 
-/// Sends the card to a foundation when it may go there.
+/// Sends the card to a foundation when it may go there. A card that the player has taken off a foundation stays
+/// out, even when the watchdog has had to make it again.
 bool GameManager::CanPlaceToFoundation(const Card* card) {
     const bool goalWantsCardsOut =
         _gameMode == EndGameMode::MoveCardToTarget && _goalLevelData.goal.params.targetZone == TargetZone::TABLEAU;
     if (goalWantsCardsOut || !card || !card->IsStackable() || card->Pile()->BelongsTo(Sections::FOUNDATIONS))
         return false;
-    if (std::count(forceClickedFromFoudation.begin(), forceClickedFromFoudation.end(), card) > 0) return false;
+    const auto isSameFace = [card](const Card* taken) {
+        return taken && taken->GetCardValue() == card->GetCardValue();
+    };
+    if (std::ranges::any_of(forceClickedFromFoudation, isSameFace)) return false;
 
     const SnapManager* destination = GetNextAvailableMove(card, 1);
     if (!destination || !destination->BelongsTo(Sections::FOUNDATIONS)) return false;
