@@ -49,13 +49,14 @@ bool IsDeck(std::string_view text) {
 
 void UseTestLevel(const std::string& address, const HttpResponse& response) {
     TopCanvas& popups = *TopCanvas::Instance();
-    popups.popupLoading().Hide();
     if (!response.IsSuccess() || !Strings::IsBlank(response.error) || !IsDeck(response.body)) {
         Log::Error("Couldn't finish opening request! {}", address);
-        return popups.ShowToast("Fetch failed!");
+        popups.ShowToast("Fetch failed!");
+        return popups.popupLoading().Hide();
     }
     Log::Error("Download complete, url {}", address);
     popups.ShowToast("Fetch Success!");
+    popups.popupLoading().Hide();
 
     LevelManager& decks = *LevelManager::Instance();
     decks.useTestLevelJson = true;
