@@ -37,7 +37,8 @@ Routine StartAnimationManager::Deal(Action callback) {
     TopCanvas::Instance()->blockTouch->SetActive(true);
     SettingsManager::Instance()->PlaySetUpCardOneShot();
     game.SetBlocked(true);
-    for (Card* card : game.AllCards()) card->GetNode().SetActive(false);
+    const CardSet cards = game.AllCards();
+    for (Card* card : cards) card->GetNode().SetActive(false);
     co_await EndOfFrame();
 
     for (int row = 0; row < kColumnCount; ++row) {
@@ -48,14 +49,20 @@ Routine StartAnimationManager::Deal(Action callback) {
         }
     }
 
+    const Vec3 stock = game.StockSnapManager().GetNode().Position();
+    TweenPosition(*fakeStock, {Vec2(stock), kDealerPosition.z}, kFlightSeconds)
+        .Ease(InOutCubic)
+        .OnComplete(*fakeStock, [this, cards] {
+            for (Card* card : cards) {
+                if (card) card->GetNode().SetActive(true);
+            }
+            fakeStock->SetActive(false);
+            GameManager::Instance()->OnCompleteStartAnimation();
+        });
+
     isDealing_ = false;
     TopCanvas::Instance()->blockTouch->SetActive(false);
     if (callback) callback();
-    co_await TweenPosition(*fakeStock, {Vec2(kStockPosition), kDealerPosition.z}, kFlightSeconds).Ease(InOutCubic);
-
-    for (Card* card : game.AllCards()) card->GetNode().SetActive(true);
-    fakeStock->SetActive(false);
-    game.OnCompleteStartAnimation();
 }
 
 void StartAnimationManager::Launch(Card& card) {

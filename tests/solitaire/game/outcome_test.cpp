@@ -2,6 +2,7 @@
 
 #include "engine/files/prefs.h"
 #include "solitaire/settings/stats_manager.h"
+#include "solitaire/table_geometry.h"
 #include "tests/solitaire/support/table_test.h"
 
 namespace frellow::Solitaire {
@@ -31,6 +32,37 @@ TEST_F(OutcomeTest, TheFirstDealWaitsForTheHowToPlayPopupAndFollowsTheDeck) {
     EXPECT_EQ(Stock().GetTopCard()->GetCardValue(), ParseCard("Ks"));
     EXPECT_EQ(Table().TotalTravelCoin(), 1);
     EXPECT_EQ(Table().GetCurrentTime(), 1);
+}
+
+TEST_F(OutcomeTest, TheDealFliesRowByRowAndTheTableIsWholeOnlyOnceTheStockLands) {
+    Scenes::Load("PlayScene");
+    ASSERT_TRUE(RunUntil([this] { return Top().blockTouch->IsActive(); }, 1));
+    const auto isShown = [](const Ref<Card>& card) { return card->GetNode().IsActive(); };
+    std::vector<Card*> dealt;
+    for (int row = 0; row < kColumnCount; ++row) {
+        for (const Ref<SnapManager>& column : Table().GetTableauSnapManagers()) {
+            if (row < column->GetCardCount()) dealt.push_back(column->AttachedCards()[row]);
+        }
+    }
+    ASSERT_EQ(dealt.size(), 28u);
+
+    std::vector<Card*> landed;
+    int frame = 0;
+    int blockerDown = 0;
+    for (; !Table().IsInit() && frame < 300; ++frame) {
+        Frames();
+        for (Card* card : dealt) {
+            if (isShown(card) && std::ranges::count(landed, card) == 0) landed.push_back(card);
+        }
+        if (blockerDown == 0 && !Top().blockTouch->IsActive()) {
+            blockerDown = frame + 1;
+            EXPECT_FALSE(std::ranges::all_of(Table().AllCards(), isShown)) << "before the stock has landed";
+        }
+    }
+    EXPECT_EQ(landed, dealt) << "one at a time, row by row, column 1 to 7";
+    EXPECT_NEAR(blockerDown * kFrameSeconds, 1.4, 2 * kFrameSeconds);
+    EXPECT_NEAR(frame * kFrameSeconds, 1.6, 2 * kFrameSeconds);
+    EXPECT_TRUE(std::ranges::all_of(Table().AllCards(), isShown));
 }
 
 TEST_F(OutcomeTest, LeavingInMidDealTakesTheTouchBlockerDown) {
