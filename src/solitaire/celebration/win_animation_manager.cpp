@@ -168,7 +168,7 @@ Routine WinAnimationManager::GatherOnRing() {
     SendToRing();
     PlaySound(shuffle1Clip);
     co_await Seconds(kRingSeconds);
-    TweenScale(rotateParent->GetNode(), 0, kCollapseSeconds).Ease(InBack);
+    TweenScale(rotateParent->GetNode(), 0, kCollapseSeconds);
     co_await Seconds(kCollapseSeconds);
 
     for (Card* card : cards) card->GetNode().SetActive(false);
@@ -194,10 +194,11 @@ void WinAnimationManager::SendToRing() {
 }
 
 Routine WinAnimationManager::ShowShape(Vec3 position) {
-    TweenScale(winObject->SetActive(true).SetScale(0).SetLocalPosition(position), 1, kGrowSeconds).Ease(OutBack);
+    const Vec3 scale = winObject->SetActive(true).Scale();
+    TweenScale(winObject->SetScale(0).SetLocalPosition(position), scale, kGrowSeconds);
     PlaySound(explosionClip);
     co_await Seconds(kShapeSeconds);
-    TweenScale(*winObject, kLeavingScale, kLeaveSeconds);
+    TweenScale(*winObject, scale * kLeavingScale, kLeaveSeconds);
     co_await Seconds(kLeaveSeconds);
 
     explodeParticle->Play();
@@ -210,12 +211,14 @@ void WinAnimationManager::FlyPlane() {
     planeCamera->orthographicSize = WinPlane::kViewSize;
     planeCamera->GetNode().SetActive(true);
 
-    WinPlane& plane = *winObject->SetActive(true).Get<WinPlane>();
-    plane.CompleteAnimRegister(Owned(*this, [this] {
+    WinPlane* const plane = winObject->Get<WinPlane>();
+    if (!plane) return;
+    plane->CompleteAnimRegister(Owned(*this, [this] {
         PlaySound(explosionClip);
         OnCompleteAnimation();
     }));
-    plane.DoAnim();
+    winObject->SetActive(true);
+    plane->DoAnim();
 }
 
 }  // namespace frellow::Solitaire
