@@ -70,6 +70,15 @@ void StartAnimationManager::Launch(Card& card) {
     const Vec3 place = card.GetNode().Position();
     const float depth = kDealerPosition.z + place.z - 1;
     Node& copy = AddCardPicture(GetNode(), side.sprite, {Vec2(kDealerPosition), depth});
+    // The travel coin that the card shows flies in with it.
+    const Node* coin = side.GetNode().Find("Coin");
+    if (coin && coin->IsActive()) {
+        copy.AddChild("Coin")
+            .SetSize(coin->Size())
+            .SetLocalPosition(coin->LocalPosition())
+            .Add<Image>(coin->Get<Image>()->sprite)
+            .oneSided = true;
+    }
     TweenPosition(copy, {Vec2(place), depth}, kFlightSeconds).Ease(InOutCubic).OnComplete(card, [&card, &copy] {
         card.GetNode().SetActive(true);
         copy.Destroy();

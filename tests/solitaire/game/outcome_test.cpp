@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/prefs.h"
+#include "solitaire/animations/start_animation_manager.h"
 #include "solitaire/settings/stats_manager.h"
 #include "solitaire/table_geometry.h"
 #include "tests/solitaire/support/table_test.h"
@@ -35,6 +36,7 @@ TEST_F(OutcomeTest, TheFirstDealWaitsForTheHowToPlayPopupAndFollowsTheDeck) {
 }
 
 TEST_F(OutcomeTest, TheDealFliesRowByRowAndTheTableIsWholeOnlyOnceTheStockLands) {
+    SetGoal({.type = kCoinGoal, .params{.coinPlacements = {{5, {2}}}}});
     Scenes::Load("PlayScene");
     ASSERT_TRUE(RunUntil([this] { return Top().blockTouch->IsActive(); }, 1));
     const auto isShown = [](const Ref<Card>& card) { return card->GetNode().IsActive(); };
@@ -49,8 +51,13 @@ TEST_F(OutcomeTest, TheDealFliesRowByRowAndTheTableIsWholeOnlyOnceTheStockLands)
     std::vector<Card*> landed;
     int frame = 0;
     int blockerDown = 0;
+    bool hasFlownACoin = false;
     for (; !Table().IsInit() && frame < 300; ++frame) {
         Frames();
+        for (const Node* flying : StartAnimationManager::Instance()->GetNode().Children()) {
+            const Node* coin = flying->Find("Coin");
+            hasFlownACoin |= coin && coin->IsActiveInTree();
+        }
         for (Card* card : dealt) {
             if (isShown(card) && std::ranges::count(landed, card) == 0) landed.push_back(card);
         }
@@ -60,6 +67,7 @@ TEST_F(OutcomeTest, TheDealFliesRowByRowAndTheTableIsWholeOnlyOnceTheStockLands)
         }
     }
     EXPECT_EQ(landed, dealt) << "one at a time, row by row, column 1 to 7";
+    EXPECT_TRUE(hasFlownACoin);
     EXPECT_NEAR(blockerDown * kFrameSeconds, 1.4, 2 * kFrameSeconds);
     EXPECT_NEAR(frame * kFrameSeconds, 1.6, 2 * kFrameSeconds);
     EXPECT_TRUE(std::ranges::all_of(Table().AllCards(), isShown));
