@@ -50,7 +50,7 @@ Routine StartAnimationManager::Deal(Action callback) {
     }
 
     const Vec3 stock = game.StockSnapManager().GetNode().Position();
-    TweenPosition(*fakeStock, {Vec2(stock), kDealerPosition.z}, kFlightSeconds)
+    TweenPosition(*fakeStock, {Vec2(stock), fakeStock->Position().z}, kFlightSeconds)
         .Ease(InOutCubic)
         .OnComplete(*fakeStock, [this, cards] {
             for (Card* card : cards) {
@@ -68,8 +68,9 @@ Routine StartAnimationManager::Deal(Action callback) {
 void StartAnimationManager::Launch(Card& card) {
     const Image& side = card.IsFaceDown() ? *card.backFace : *card.frontFace;
     const Vec3 place = card.GetNode().Position();
-    const float depth = kDealerPosition.z + place.z - 1;
-    Node& copy = AddCardPicture(GetNode(), side.sprite, {Vec2(kDealerPosition), depth});
+    const Vec3 from = fakeStock->Position();
+    const float depth = from.z + place.z - 1;
+    Node& copy = AddCardPicture(GetNode(), side.sprite, {Vec2(from), depth});
     // The travel coin that the card shows flies in with it.
     const Node* coin = side.GetNode().Find("Coin");
     if (coin && coin->IsActive()) {
