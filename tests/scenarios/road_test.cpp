@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "economy/no_ads/no_ads_controller.h"
 #include "engine/application.h"
 #include "engine/files/files.h"
 #include "engine/files/prefs.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/inspect.h"
 #include "flow/levels/level_controller.h"
 #include "flow/levels/level_manager.h"
+#include "services/native_ads/immersive_ad_controller.h"
 #include "tests/scenarios/support/game_test.h"
 #include "ui/popups/top_canvas.h"
 
@@ -139,6 +141,20 @@ TEST_F(RoadTest, AnAppOpenAdComesOnLaterLaunchesOnly) {
     EXPECT_FALSE(IsShown("PopupMainMenu"));
     WatchAd();
     WaitFor("PopupMainMenu");
+}
+
+TEST_F(RoadTest, APlayerWithoutAdsForEverStartsWithoutAny) {
+    AllowForcedAds();
+    SetRemote(R"("enableAppOpenAd": true)");
+    LaunchToTitle();
+    PPrefWrapper::SetInt(NoAdsController::kSaveNoAdsKey, 1);
+    const int impressions = CountEvents("mediation", "impression");
+    Relaunch();
+    WaitFor("PopupMainMenu");
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_EQ(CountEvents("mediation", "impression"), impressions);
+    ImmersiveAdController& nativeAds = *ImmersiveAdController::Instance();
+    EXPECT_EQ(nativeAds.GetAdData(nativeAds.appLoaderId), nullptr);
 }
 
 TEST_F(RoadTest, ClosingInMidDealResumesTheSameBoard) {

@@ -171,6 +171,7 @@ void LoadingController::UpdateVersionInfo() {
 Routine LoadingController::FetchRemoteConfig() {
     const Ref<GameConfigController> config = GameConfigController::Instance();
     if (NoAdsController::IsNoAds()) AppLovinManager::Instance()->IsAppOpenAdEnabled = false;
+    config->onRemoteConfigFetchSucceeded.Disconnect(*this);
     config->onRemoteConfigFetchSucceeded.Connect(*this, ApplyAdsRemoteConfig);
     config->Initialize();
     while (loadingTime < MaxLoadingTime && !config->fetchCompleted) co_await EndStep();
@@ -181,15 +182,23 @@ Routine LoadingController::FetchRemoteConfig() {
     co_await EndStep();
 }
 
+// With ads removed, the steps are over before this one.
 Routine LoadingController::ShowAppOpenAd() {
-    if (NoAdsController::IsNoAds()) AppLovinManager::Instance()->IsAppOpenAdEnabled = false;
-    while (WantsAppOpenAd()) {
-        if (AppLovinManager::IsAppOpenAdReady()) {
+    if (NoAdsController::IsNoAds()) {
+        AppLovinManager::Instance()->IsAppOpenAdEnabled = false;
+        co_return;
+    }
+    bool loadingDone = false;
+    while (!loadingDone) {
+        if (!WantsAppOpenAd()) {
+            loadingDone = true;
+        } else if (AppLovinManager::IsAppOpenAdReady()) {
             AppLovinManager::ShowAppOpenAd();
             co_await Seconds(kAppOpenAdSeconds);
-            break;
+            loadingDone = true;
+        } else {
+            loadingDone = loadingTime > MaxLoadingTime;
         }
-        if (loadingTime > MaxLoadingTime) break;
         co_await EndStep();
     }
 }
@@ -204,16 +213,18 @@ void LoadingController::Finish() {
     saves.SetLastLoginDateAsNow();
     GameVersionUpdateController::Instance()->Initialize();
     FollowCampaigns();
+    LoadingBar->GetNode().SetActive(false);
     OnClickPlayButton();
 }
 
 void LoadingController::OnClickPlayButton() {
     TopCanvas::Instance()->popupPopupMainMenu().ShowPreEnter();
+    GetNode().SetActive(false);
+    LoadingScreen->SetActive(false);
     clickedPlayButton = true;
     ImmersiveAdController& nativeAds = *ImmersiveAdController::Instance();
     nativeAds.DestroyAd(nativeAds.appLoaderId);
     if (ImmersiveAdData* ad = nativeAds.GetAdData(nativeAds.appLoaderId)) ad->destroyAfterLoad = true;
-    GetNode().SetActive(false);
 }
 
 }  // namespace frellow
