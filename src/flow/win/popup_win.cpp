@@ -177,9 +177,9 @@ Routine PopupWin::Leave() {
 
 void PopupWin::ExitPopup() {
     if (callback) callback();
-    TopCanvas::Instance()->popupPopupMainMenu().Show();
-    RatingController::Instance()->CheckToShow(FBUtils::GetClassicLevel());
-    Solitaire::GameManager::Instance()->mainSceneHolder->SetActive(false);
+    if (const auto popups = TopCanvas::Instance()) popups->popupPopupMainMenu().Show();
+    if (const auto rating = RatingController::Instance()) rating->CheckToShow(FBUtils::GetClassicLevel());
+    if (const auto game = Solitaire::GameManager::Instance()) game->mainSceneHolder->SetActive(false);
     ImmersiveAdController& nativeAds = *ImmersiveAdController::Instance();
     nativeAds.LoadAd(nativeAds.levelEndScreenId, {}, true);
 }
