@@ -21,11 +21,11 @@ Tween Move(Node& node, Getter<T> get, Setter<T> set, T to, float seconds) {
 }
 
 template <class T>
-Tween Punch(Node& node, Getter<T> get, Setter<T> set, T amount, float seconds, int swings) {
+Tween Punch(Node& node, Getter<T> get, Setter<T> set, T amount, float seconds, int swings, float elasticity) {
     const auto rest = std::make_shared<T>();
     const auto apply = [=, &node](float t) {
         const float swing = std::sin(t * static_cast<float>(swings) * std::numbers::pi_v<float>) * (1 - t);
-        (node.*set)(*rest + amount * swing);
+        (node.*set)(*rest + amount * (swing < 0 ? swing * elasticity : swing));
     };
     return Tween(node, seconds, apply, [=, &node] { *rest = (node.*get)(); }).Ease(Linear);
 }
@@ -64,16 +64,16 @@ Tween TweenAngle(Node& node, float toDegrees, float seconds) {
     return Move(node, &Node::Angle, &Node::SetAngle, toDegrees, seconds);
 }
 
-Tween PunchScale(Node& node, Vec3 amount, float seconds, int swings) {
-    return Punch<Vec3>(node, &Node::Scale, &Node::SetScale, amount, seconds, swings);
+Tween PunchScale(Node& node, Vec3 amount, float seconds, int swings, float elasticity) {
+    return Punch<Vec3>(node, &Node::Scale, &Node::SetScale, amount, seconds, swings, elasticity);
 }
 
-Tween PunchOffset(Node& node, Vec2 amount, float seconds, int swings) {
-    return Punch(node, &Node::Offset, &Node::SetOffset, amount, seconds, swings);
+Tween PunchOffset(Node& node, Vec2 amount, float seconds, int swings, float elasticity) {
+    return Punch(node, &Node::Offset, &Node::SetOffset, amount, seconds, swings, elasticity);
 }
 
-Tween PunchAngle(Node& node, float degrees, float seconds, int swings) {
-    return Punch(node, &Node::Angle, &Node::SetAngle, degrees, seconds, swings);
+Tween PunchAngle(Node& node, float degrees, float seconds, int swings, float elasticity) {
+    return Punch(node, &Node::Angle, &Node::SetAngle, degrees, seconds, swings, elasticity);
 }
 
 }  // namespace frellow

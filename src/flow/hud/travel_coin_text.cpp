@@ -23,6 +23,8 @@ using Solitaire::GameManager;
 constexpr Vec2 kEntrancePosition{11, -1333};
 constexpr float kEntranceScale = 1.2f;
 constexpr Vec3 kPunch{0.2f};
+constexpr int kPunchSwings = 4;
+constexpr float kPunchElasticity = 0.8f;
 
 std::string RankOf(int value) {
     switch (value) {
@@ -117,7 +119,7 @@ void TravelCoinText::ShowTitle() {
         .Append(TweenScale(titleTransform, kEntranceScale, showDuration).Ease(OutBounce))
         .Join(Fade(*titleCanvasGroup, 1, showDuration))
         .Pause(delay)
-        .Append(PunchScale(titleTransform, kPunch, punchTime))
+        .Append(PunchScale(titleTransform, kPunch, punchTime, kPunchSwings, kPunchElasticity))
         .Append(TweenScale(titleTransform, 1, moveDuration).Ease(InQuad))
         .Join(TweenOffset(titleTransform, _targetPosition, moveDuration).Ease(InQuad));
 }

@@ -58,6 +58,25 @@ TEST_F(TweenTest, KillingStopsItWhereItIsAndFinishingJumpsToTheEnd) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TweenTest, APunchSwingsBackPastItsStartAsFarAsItsElasticityLets) {
+    const auto swing = [this](float elasticity) {
+        node->SetAngle(0);
+        PunchAngle(*node, 10, 1, 2, elasticity);
+        std::pair<float, float> reach;
+        for (double end = Time::Now() + 1.5; Time::Now() < end;) {
+            Frames();
+            reach = {std::min(reach.first, node->Angle()), std::max(reach.second, node->Angle())};
+        }
+        EXPECT_EQ(node->Angle(), 0);
+        return reach;
+    };
+    const auto [furthestBack, furthestOut] = swing(1);
+    EXPECT_LT(furthestBack, -1);
+    const auto [shortBack, sameOut] = swing(0.5f);
+    EXPECT_NEAR(shortBack, furthestBack / 2, 1e-3);
+    EXPECT_EQ(sameOut, furthestOut);
+}
+
 TEST_F(TweenTest, ALoopingClipFiresItsEventsOnEveryPass) {
     Animator& animator = node->Add<Animator>();
     animator.AddClip("swing", Clip(2, true).Angle(*node, {{0, 0}, {1, 10}, {2, 0}}).Event(0.75f, owner, count));
