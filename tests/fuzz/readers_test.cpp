@@ -1,5 +1,6 @@
 #include "tests/fuzz/support/readers.h"
 
+#include <algorithm>
 #include <array>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,31 @@ TEST_P(ReadersTest, DamagedInputIsReadOrRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ReadersTest, testing::ValuesIn(Readers().begin(), Readers().end()));
+
+/// An input that libFuzzer found to break a reader, as a change to one of its seeds.
+struct Finding {
+    std::string_view reader;
+    std::size_t seed;
+    std::string_view part;
+    std::string_view replacement;
+};
+
+constexpr std::array kFindings{
+    // A nul in a sprite's name once had the art folder read as a file.
+    Finding{"catalogs", 1, R"("ui/rounded_24")", R"("\u0000/rounded_24")"},
+};
+
+TEST(FuzzFindingsTest, AreReadOrRefused) {
+    for (const Finding& finding : kFindings) {
+        const Reader& reader = *std::ranges::find(Readers(), finding.reader, &Reader::name);
+        Feeder feeder(reader);
+        std::string input = reader.seeds().at(finding.seed);
+        const std::size_t place = input.find(finding.part);
+        ASSERT_NE(place, input.npos) << finding.reader;
+        input.replace(place, finding.part.size(), finding.replacement);
+        EXPECT_NO_THROW(feeder.Feed(input)) << input;
+    }
+}
 
 }  // namespace
 }  // namespace frellow

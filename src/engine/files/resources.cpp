@@ -15,16 +15,21 @@ fs::path DefaultFolder() {
 }
 
 fs::path PathOf(std::string_view name) {
+    // The system would read a name only up to a nul, and so another file than the one named.
     const fs::path relative = fs::path(name).lexically_normal();
-    if (relative.is_absolute() || (!relative.empty() && *relative.begin() == "..")) {
+    if (name.find('\0') != name.npos || relative.is_absolute() || (!relative.empty() && *relative.begin() == "..")) {
         throw Files::Error("'" + std::string(name) + "' is not the name of an asset.");
     }
     return RunLocal<Files::Folders>().assets / relative;
 }
 
 bool Exists(std::string_view name) {
-    std::error_code ignored;
-    return fs::exists(PathOf(name), ignored);
+    try {
+        std::error_code ignored;
+        return fs::exists(PathOf(name), ignored);
+    } catch (const Files::Error&) {
+        return false;
+    }
 }
 
 std::optional<std::string> TryRead(std::string_view name) {

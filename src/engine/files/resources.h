@@ -12,9 +12,10 @@ namespace frellow::Resources {
 /// The folder "assets" beside the one that holds the running program.
 std::filesystem::path DefaultFolder();
 
-/// Throws Files::Error for a name that would lead out of the asset folder.
+/// Throws Files::Error for a name that would lead out of the asset folder, or that holds a nul.
 std::filesystem::path PathOf(std::string_view name);
 
+/// False for such a name too.
 bool Exists(std::string_view name);
 std::optional<std::string> TryRead(std::string_view name);
 

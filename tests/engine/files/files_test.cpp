@@ -50,8 +50,11 @@ TEST_F(FilesTest, UnreadablePreferencesAreMovedAsideAndNeverOverEarlierOnes) {
 }
 
 TEST_F(FilesTest, ResourceNamesStayInsideTheAssetFolder) {
-    for (const char* name : {"/etc/passwd", "../CMakeCache.txt", "fonts/../../CMakeCache.txt"}) {
+    using namespace std::string_view_literals;
+    for (const std::string_view name :
+         {"/etc/passwd"sv, "../CMakeCache.txt"sv, "fonts/../../CMakeCache.txt"sv, "manifest.txt\0.json"sv}) {
         EXPECT_THROW(Resources::TryRead(name), Files::Error) << name;
+        EXPECT_FALSE(Resources::Exists(name)) << name;
     }
 }
 
