@@ -2,6 +2,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -57,6 +58,8 @@ TEST_F(InterruptionTest, AKillAtAnyMomentLosesNothingThatWasWritten) {
 
     RandomSource random(SoakSeed());
     int killsInsideWrites = 0;
+    // A draft that a kill left behind stays for the next launch to meet.
+    std::map<std::string_view, std::filesystem::file_time_type> drafts;
     for (int kill = 0; kill < kills; ++kill) {
         const int movesBefore = StoredMoves();
         Program game(command, script);
@@ -73,11 +76,21 @@ TEST_F(InterruptionTest, AKillAtAnyMomentLosesNothingThatWasWritten) {
         const int saves = std::max(LineCount(game.Output()) - LineCount(kToTheTable), 0) / LineCount(kDrawAndSave);
         ASSERT_GE(StoredMoves(), movesBefore + saves);
         ASSERT_EQ(json::parse(Stored("save.dat")).at("gold"), gold);
-        for (const char* draft : {"save.dat.new", "prefs.json.new"}) {
-            killsInsideWrites += std::filesystem::remove(folder.Path() / draft);
+        bool insideAWrite = false;
+        for (const std::string_view draft : {"save.dat.new", "prefs.json.new"}) {
+            std::error_code absent;
+            const auto written = std::filesystem::last_write_time(folder.Path() / draft, absent);
+            if (!absent && std::exchange(drafts[draft], written) != written) insideAWrite = true;
         }
+        killsInsideWrites += insideAWrite;
     }
     std::cout << kills << " kills, " << killsInsideWrites << " of them inside a write\n";
+
+    // The launch after the last kill works too.
+    const int movesBefore = StoredMoves();
+    Program last(command, fmt::format("{}{}", kToTheTable, kDrawAndSave));
+    ASSERT_EQ(last.Wait(), 0) << last.Errors();
+    EXPECT_EQ(StoredMoves(), movesBefore + 1);
 }
 
 TEST_F(InterruptionTest, AFullDiskLosesNothingAlreadySaved) {
