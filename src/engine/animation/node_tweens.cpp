@@ -56,20 +56,12 @@ Tween TweenScale(Node& node, float to, float seconds) {
     return TweenScale(node, Vec3(to), seconds);
 }
 
-Tween TweenRotation(Node& node, Vec3 toDegrees, float seconds) {
-    return Move(node, &Node::Rotation, &Node::SetRotation, toDegrees, seconds);
-}
-
 Tween TweenAngle(Node& node, float toDegrees, float seconds) {
     return Move(node, &Node::Angle, &Node::SetAngle, toDegrees, seconds);
 }
 
 Tween PunchScale(Node& node, Vec3 amount, float seconds, int swings, float elasticity) {
     return Punch<Vec3>(node, &Node::Scale, &Node::SetScale, amount, seconds, swings, elasticity);
-}
-
-Tween PunchOffset(Node& node, Vec2 amount, float seconds, int swings, float elasticity) {
-    return Punch(node, &Node::Offset, &Node::SetOffset, amount, seconds, swings, elasticity);
 }
 
 Tween PunchAngle(Node& node, float degrees, float seconds, int swings, float elasticity) {

@@ -105,13 +105,11 @@ Tween TweenOffset(Node& node, Vec2 to, float seconds);
 Tween TweenSize(Node& node, Vec2 to, float seconds);
 Tween TweenScale(Node& node, Vec3 to, float seconds);
 Tween TweenScale(Node& node, float to, float seconds);
-Tween TweenRotation(Node& node, Vec3 toDegrees, float seconds);
 Tween TweenAngle(Node& node, float toDegrees, float seconds);
 
 /// Swings out by `amount` and back, `swings` times and ever less, ending where it began. Each swing past the start
 /// reaches `elasticity` of the way that the swing out did.
 Tween PunchScale(Node& node, Vec3 amount, float seconds, int swings = 4, float elasticity = 1);
-Tween PunchOffset(Node& node, Vec2 amount, float seconds, int swings = 4, float elasticity = 1);
 Tween PunchAngle(Node& node, float degrees, float seconds, int swings = 4, float elasticity = 1);
 
 // Fade and Tint are declared beside Graphic and FadeGroup.

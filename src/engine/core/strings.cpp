@@ -80,10 +80,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Lower, Lower);
 }
 
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return part.empty() || !std::ranges::search(text, part, {}, Lower, Lower).empty();
-}
-
 bool LessIgnoreCase::operator()(std::string_view a, std::string_view b) const {
     return std::ranges::lexicographical_compare(a, b, {}, Upper, Upper);
 }

@@ -16,7 +16,6 @@ bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
 /// Orders the keys of a map or set without regard to case.
 struct LessIgnoreCase {

@@ -54,10 +54,6 @@ float ScrollView::MaxScroll() const {
     return std::max(0.0f, Along(content_->Size()) - ViewLength());
 }
 
-float ScrollView::ScrollFraction() const {
-    return MaxScroll() > 0 ? Scroll() / MaxScroll() : 0;
-}
-
 void ScrollView::SetScroll(float distance) {
     StopMovement();
     pulledTo_ = std::clamp(distance, 0.0f, MaxScroll());

@@ -25,8 +25,7 @@ public:
     void SetScroll(float distance);
     void StopMovement();
 
-    /// The same as a fraction of MaxScroll.
-    float ScrollFraction() const;
+    /// Scrolls to a fraction of MaxScroll.
     void SetScrollFraction(float fraction) { SetScroll(fraction * MaxScroll()); }
 
     /// The view's own extent along its axis.
