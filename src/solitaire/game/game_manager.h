@@ -169,9 +169,6 @@ public:
     bool HasWon() const;
     bool HasFailed() const;
 
-    /// How many tests in a row have found the deal lost; above 0, a fail is pending.
-    int CounterFail() const { return _counterFail; }
-
     /// Neither paused, over, about to fail nor finishing by itself.
     bool IsFree() const;
 
@@ -327,6 +324,7 @@ private:
     GameStates m_currentGameState = GameStates::PLAYING;
     bool m_doingAutoWin = false;
     bool _canCheckAutoWin = false;
+    /// How many tests in a row have found the deal lost; above 0, a fail is pending.
     int _counterFail = 0;
     float _counTime = 0;
     int _currentTime = -1;
