@@ -60,6 +60,7 @@ protected:
     std::shared_ptr<TweenState> state_;
 };
 
+/// Lets a routine wait until a tween has ended or been stopped.
 class Tween::Awaiter final : public Wait {
 public:
     explicit Awaiter(Tween tween) : Wait(WakePoint::Any), tween_(std::move(tween)) {}

@@ -37,6 +37,7 @@ private:
     mutable bool mustBeSeen_ = false;
 };
 
+/// What a task shares with those that wait for it: how it ended, and its value.
 template <class T>
 struct TaskState : TaskOutcome {
     std::optional<T> value;
@@ -143,6 +144,7 @@ Task<T> Ready(T value) {
 /// Gives the scheduler a fiber for a task's coroutine.
 Fiber& StartTaskFiber(ObjectId owner, std::coroutine_handle<> coroutine);
 
+/// Hands what a task's coroutine returns to its promise.
 template <class T>
 struct TaskReturn : Promise<T> {
     void return_value(T value) { this->Resolve(std::move(value)); }

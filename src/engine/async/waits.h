@@ -9,6 +9,7 @@
 
 namespace frellow {
 
+/// At the next frame.
 struct NextFrame final : Wait {};
 
 /// After the late-frame calls of this frame.
@@ -16,6 +17,7 @@ struct EndOfFrame final : Wait {
     EndOfFrame() : Wait(WakePoint::EndOfFrame) {}
 };
 
+/// After the next step of physics.
 struct NextPhysicsStep final : Wait {
     NextPhysicsStep() : Wait(WakePoint::PhysicsStep) {}
 };

@@ -43,6 +43,7 @@ protected:
     ~DragHandler() = default;
 };
 
+/// Hears the mouse wheel over the node, in notches.
 class WheelHandler {
 public:
     virtual void OnWheel(float notches) = 0;

@@ -14,6 +14,7 @@ namespace frellow::Kit {
 /// Green goes on or buys, blue shows an ad, purple spends a ticket, red gives something up.
 enum class Gloss { Green, Blue, Purple, Red, Gold, Grey };
 
+/// How a button of the kit looks: its colour, its icon and its size.
 struct ButtonLook {
     Gloss gloss = Gloss::Green;
 
