@@ -6,7 +6,10 @@
 #include "offers/game/offers_scene.h"
 #include "offers/game/overlay/mistplay_controller.h"
 #include "offers/game/overlay/mistplay_progress_bar.h"
+#include "offers/game/overlay/popup_mistplay_info.h"
 #include "tests/offers/game/support/offers_test.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/top_canvas.h"
 
 namespace frellow {
 namespace {
@@ -188,6 +191,24 @@ TEST_F(OverlayTest, TheHomeButtonFollowsTheLevelAndTheReward) {
     PlayerSave().mistplaySaveData.isLinked = true;
     Run(1.1);
     EXPECT_FALSE(CanPress("Mistplay"));
+}
+
+TEST_F(OverlayTest, TheInfoHidesAPanelBeneathItButOnlyDimsTheHome) {
+    struct PanelBeneath final : BasePopup {
+        void Build() override { BuildPanel(Phrase::Fixed("Beneath")); }
+    };
+    auto& beneath = SpawnPopup<PanelBeneath>(Kit::CreateCanvas("Beneath", CanvasOrder::kPopups));
+    PopupMistplayInfo& info = TopCanvas::Instance()->popupMistplayInfo();
+    const auto backdrop = [&info] { return info.GetNode().Find("Backdrop")->Get<Image>()->color.a; };
+
+    for (const bool overPanel : {false, true, false}) {
+        if (overPanel) beneath.Show();
+        info.Show();
+        Frames();
+        EXPECT_EQ(backdrop() == 1, overPanel);
+        info.Hide();
+        beneath.Hide();
+    }
 }
 
 TEST_F(OverlayTest, TheBarFillsTowardTheUnlock) {
