@@ -203,6 +203,7 @@ TEST_F(RoadTest, TheSettingsSwitchAndLeadHomeWithTheBoardKept) {
         Run(0.6);
         CheckScreen(fmt::format("settings_{}", page));
         Press("Close");
+        Run(0.6);
     }
     Press("Close");
     Press("HowToPlay");

@@ -2,11 +2,32 @@
 #include "solitaire/settings/settings_manager.h"
 #include "solitaire/settings/stats_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/base_popup.h"
 
 namespace frellow::Solitaire {
 namespace {
 
 constexpr float kVolumeSliderWidth = 470;
+
+/// Each page springs open when it is turned to, as a popup does when it is shown; like a popup's, its closing is
+/// immediate.
+class SpringingPage final : public Component {
+protected:
+    void OnEnable() override {
+        opening_.Kill();
+        opening_ = SpringOpen(GetNode());
+    }
+
+private:
+    Tween opening_;
+};
+
+/// A panel of the pages, each of which is its body.
+Kit::Frame AddSettingsPage(Node& canvas, Phrase title) {
+    const Kit::Frame page = Kit::AddPanel(canvas, std::move(title));
+    page.body.Add<SpringingPage>();
+    return page;
+}
 
 /// A row with a title, a percentage and a slider. `onMove` hears whether the slider was left in its upper half: the
 /// game has a switch for the music and one for the effects, and nothing in between.
@@ -39,7 +60,7 @@ void SettingsManager::BuildPages() {
     // The table shows dimmed behind the pages, as behind any popup.
     Kit::AddBackdrop(*pagesCanvas);
 
-    const Kit::Frame main = Kit::AddPanel(*pagesCanvas, "table_settings");
+    const Kit::Frame main = AddSettingsPage(*pagesCanvas, "table_settings");
     mainSettingsPage = main.body;
     main.close.clicked.Connect(*this, &SettingsManager::ClosePages);
     BuildGameplayPage();
@@ -62,7 +83,7 @@ void SettingsManager::BuildPages() {
 }
 
 void SettingsManager::BuildGameplayPage() {
-    const Kit::Frame page = Kit::AddPanel(*pagesCanvas, "gameplay");
+    const Kit::Frame page = AddSettingsPage(*pagesCanvas, "gameplay");
     gameplayPage = page.body;
 
     Node& triggerRow = Kit::AddSettingRow(page.body, "TriggerRow", {}, "auto_complete_trigger");
@@ -82,7 +103,7 @@ void SettingsManager::BuildGameplayPage() {
 }
 
 void SettingsManager::BuildAudioPage() {
-    const Kit::Frame page = Kit::AddPanel(*pagesCanvas, "audio");
+    const Kit::Frame page = AddSettingsPage(*pagesCanvas, "audio");
     audioPage = page.body;
 
     const auto setMusic = [this](bool isOn) { ShowAudio(isOn, soundToggle->IsOn()); };
@@ -101,7 +122,7 @@ void SettingsManager::BuildAudioPage() {
 }
 
 void SettingsManager::BuildStatsPage() {
-    const Kit::Frame page = Kit::AddPanel(*pagesCanvas, "statistics");
+    const Kit::Frame page = AddSettingsPage(*pagesCanvas, "statistics");
     statsPage = page.body;
     statisticRows = StatisticRows::AddTo(Kit::AddColumn(page.body, "Rows", 12));
     Kit::AddButton(page.body, "ResetStatistics", "reset_statistics", {.gloss = Kit::Gloss::Red})

@@ -57,7 +57,11 @@ Kit::Frame BasePopup::BuildPage(Phrase title, std::string_view background) {
 void BasePopup::OnEnable() {
     if (!useAnim || !scaleContent) return;
     scaleTween_.Kill();
-    scaleTween_ = TweenScale(scaleContent->SetScale(0), 1, kOpeningSeconds).Ease(OutBack).RealTime();
+    scaleTween_ = SpringOpen(*scaleContent);
+}
+
+Tween SpringOpen(Node& content) {
+    return TweenScale(content.SetScale(0), 1, kOpeningSeconds).Ease(OutBack).RealTime();
 }
 
 }  // namespace frellow

@@ -61,6 +61,9 @@ private:
     std::string analyticsPopupTypeOverride_;
 };
 
+/// Springs `content` open from nothing, as a popup's panel does each time it is shown.
+Tween SpringOpen(Node& content);
+
 /// A hidden popup of any base that fills `parent`, which lies under a canvas. It wakes when it is first shown.
 template <class T, class... Args>
 T& SpawnPopup(Node& parent, Args&&... args) {

@@ -17,13 +17,14 @@ protected:
 
     void Open(std::string_view page) {
         Settings().OpenPages();
-        Frames();
+        WaitForOpening();
         Go(page);
     }
 
+    /// Each page springs open, as a popup does.
     void Go(std::string_view button) {
         Press(button);
-        Frames();
+        WaitForOpening();
     }
 
     void Slide(const Slider& slider, float share) {
@@ -39,7 +40,7 @@ TEST_F(SettingsPagesTest, LieAboveThePopupsAndCloseOneByOne) {
     Kit::AddButton(popup, "Beneath", {});
     int closings = 0;
     Settings().OpenPages([&closings] { ++closings; });
-    Frames();
+    WaitForOpening();
 
     Go("Statistics");
     Go("Close");
@@ -48,6 +49,20 @@ TEST_F(SettingsPagesTest, LieAboveThePopupsAndCloseOneByOne) {
     Go("Close");
     EXPECT_TRUE(CanPress("Beneath"));
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(SettingsPagesTest, EachPageSpringsOpenAsItIsTurnedTo) {
+    Deal();
+    const auto springs = [this](const Node& page) {
+        Frames();
+        EXPECT_LT(page.Scale().x, 0.5f);
+        WaitForOpening();
+        EXPECT_FLOAT_EQ(page.Scale().x, 1);
+    };
+    Settings().OpenPages();
+    springs(*Settings().mainSettingsPage);
+    Press("Audio");
+    springs(*Settings().audioPage);
 }
 
 TEST_F(SettingsPagesTest, GameplayChoicesShowAtOnceButLastOnlyWhenSaved) {
