@@ -47,6 +47,17 @@ TEST_F(MessagesTest, RewardsThatDoNotReadAreSkipped) {
     EXPECT_EQ(Held(ItemType::Gold), 101);
 }
 
+TEST_F(MessagesTest, AnAmountBelowOneOrANumberThatNamesNoItemTakesNothing) {
+    const int gold = Held(ItemType::Gold);
+    FIAMPopupHandler::AddRewards("Gold:-500;99:5;Hint_Booster:2;Gem:0;-2:3");
+    EXPECT_THAT(CollectRewards(), ElementsAre("Hint +2"));
+    EXPECT_EQ(Held(ItemType::Gold), gold);
+    EXPECT_EQ(Held(ItemType::Gem), 0);
+    for (const char* entry : {"Gold:-500", "99:5", "Gem:0", "-2:3"}) {
+        EXPECT_EQ(Logged(fmt::format("[FIAMPopupHandler] Skipping the reward \"{}\"", entry)), 1) << entry;
+    }
+}
+
 TEST_F(MessagesTest, APriceInGoldMustBeSoundAndAffordable) {
     Hold(ItemType::Gold, 499);
     for (const char* price : {"-500", "", "much"}) Process(PurchaseWithCoins, price);

@@ -157,6 +157,15 @@ TEST_F(MessagingTest, ACampaignReplacesItsNamesakeAndGoesAtItsPurchaseLimit) {
     EXPECT_THAT(deleted, ElementsAre("A"));
 }
 
+TEST_F(MessagingTest, AnActionNumberThatNamesNoActionDoesNotRead) {
+    Receive("A", {{"OkAction", "12:pack"}, {"CloseAction", "-1"}});
+    const ImageOnlyPopupData campaign = Manager().LoadCampaigns().at(0);
+    EXPECT_EQ(campaign.OkButton.value().ActionType, PopupButtonActionType::None);
+    EXPECT_EQ(campaign.OkButton.value().ActionParam, "");
+    EXPECT_FALSE(campaign.CloseButton);
+    EXPECT_EQ(Logged("VessaLib::FIAMManager -> Unknown button action: 12:pack"), 1);
+}
+
 TEST_F(MessagingTest, WhatDoesNotReadIsRefusedOrMovedAside) {
     for (const char* text : {"", "[]", "{}", R"({"Type": "Card"})", R"({"Type": "Modal", "Title": {}})"}) {
         Manager().OnMessageReceived(text);

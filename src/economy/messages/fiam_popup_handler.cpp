@@ -6,6 +6,7 @@
 
 #include "economy/rewards/grants.h"
 #include "economy/shop/iap_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/core/strings.h"
 #include "engine/files/prefs.h"
@@ -25,21 +26,25 @@ namespace {
 
 using Messaging::FIAMManager;
 
-/// By its exact name or its number.
+/// By its exact name, or by the number of one of its values.
 std::optional<ItemType> ParseItemType(std::string_view text) {
     if (const auto type = ParseEnum<ItemType>(Strings::Trim(text))) return type;
     const std::optional<int> number = Strings::ParseInt(text);
-    return number ? std::optional(static_cast<ItemType>(*number)) : std::nullopt;
+    return number ? EnumOfNumber<ItemType>(*number) : std::nullopt;
 }
 
+/// Entries that do not read, or that would give nothing or take something, are skipped with a warning.
 std::vector<RewardItemData> ParseRewards(std::string_view text) {
     std::vector<RewardItemData> rewards;
     for (const std::string& entry : Strings::Split(text, ';')) {
-        const std::vector<std::string> parts = Strings::Split(Strings::Trim(entry), ':');
-        if (parts.size() < 2) continue;
-        const std::optional<ItemType> type = ParseItemType(parts[0]);
-        const std::optional<int> amount = Strings::ParseInt(parts[1]);
-        if (!type || !amount) continue;
+        const std::string trimmed(Strings::Trim(entry));
+        const std::vector<std::string> parts = Strings::Split(trimmed, ':');
+        const std::optional<ItemType> type = parts.size() < 2 ? std::nullopt : ParseItemType(parts[0]);
+        const std::optional<int> amount = parts.size() < 2 ? std::nullopt : Strings::ParseInt(parts[1]);
+        if (!type || !amount || *amount <= 0) {
+            if (!trimmed.empty()) Log::Warning("[FIAMPopupHandler] Skipping the reward \"{}\"", trimmed);
+            continue;
+        }
 
         const auto earlier = std::ranges::find(rewards, *type, &RewardItemData::itemType);
         if (earlier == rewards.end()) {

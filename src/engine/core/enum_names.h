@@ -50,6 +50,15 @@ std::optional<E> ParseEnum(std::string_view name, bool ignoreCase = false) {
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 
+/// The enumerator with this number, or nothing when none has it.
+template <NamedEnum E>
+std::optional<E> EnumOfNumber(int number) {
+    for (const auto& entry : TableOf<E>().Entries()) {
+        if (entry.value == number) return static_cast<E>(number);
+    }
+    return std::nullopt;
+}
+
 /// In the order of declaration.
 template <NamedEnum E>
 std::vector<E> ValuesOf() {

@@ -8,6 +8,8 @@
 #include "engine/core/strings.h"
 #include "foundation/core/json_archive.h"
 #include "foundation/locale/culture.h"
+#include "services/messaging/fiam_manager.h"
+#include "services/messaging/utils.h"
 
 namespace frellow::Corvane::VessaLib::Runtime::Services {
 namespace {
@@ -37,15 +39,20 @@ std::string TextOf(const json& message, const char* key) {
 }
 
 std::optional<PopupButtonActionType> ParseActionType(std::string_view text) {
-    if (const std::optional<int> number = Strings::ParseInt(text)) return static_cast<PopupButtonActionType>(*number);
+    if (const std::optional<int> number = Strings::ParseInt(text)) return EnumOfNumber<PopupButtonActionType>(*number);
     return ParseEnum<PopupButtonActionType>(text);
 }
 
-/// The action is a type, and then perhaps a colon and a parameter.
+/// The action is a type, and then perhaps a colon and a parameter. No action gives no button, and nor does one that
+/// does not read.
 std::optional<PopupButton> ParseButton(std::string label, const std::string& action) {
+    if (action.empty()) return std::nullopt;
     const std::size_t colon = action.find(':');
     const std::optional<PopupButtonActionType> type = ParseActionType(action.substr(0, colon));
-    if (!type) return std::nullopt;
+    if (!type) {
+        Common::Utils::VessaLibLogWarning(FIAMManager::kLogTag, "Unknown button action: " + action);
+        return std::nullopt;
+    }
     return PopupButton{std::move(label), *type, colon == action.npos ? "" : action.substr(colon + 1)};
 }
 
