@@ -4,6 +4,18 @@
 #include "foundation/records/ace_card_type.h"
 
 namespace frellow {
+namespace {
+
+template <class T>
+std::vector<T> WithoutNulls(const std::vector<std::optional<T>>& list) {
+    std::vector<T> values;
+    for (const std::optional<T>& entry : list) {
+        if (entry) values.push_back(*entry);
+    }
+    return values;
+}
+
+}  // namespace
 
 void Transfer(JsonArchive& json, ClassicStaminaConfigData& record) {
     json.Field("maxStamina", record.maxStamina);
@@ -59,13 +71,20 @@ void Transfer(JsonArchive& json, InterCooldownLevelEntry& record) {
 
 void Transfer(JsonArchive& json, InterCooldownDayEntry& record) {
     json.Field("from_day", record.from_day);
-    json.Field("levels", record.levels);
+    std::vector<std::optional<InterCooldownLevelEntry>> levels(record.levels.begin(), record.levels.end());
+    json.Field("levels", levels);
+    record.levels = WithoutNulls(levels);
 }
 
 void Transfer(JsonArchive& json, ProgressRewardElement& record) {
     json.Field("level", record.level);
     json.Field("cardTypeAsString", record.cardTypeAsString);
     json.Field("cardType", record.cardType);
+}
+
+std::optional<std::vector<InterCooldownDayEntry>> ParseCooldownSchedule(std::string_view text) {
+    const auto days = ParseJson<std::vector<std::optional<InterCooldownDayEntry>>>(text);
+    return days ? std::optional(WithoutNulls(*days)) : std::nullopt;
 }
 
 }  // namespace frellow

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The shapes of the structured remote keys. The fields' names are the JSON members.
@@ -101,5 +103,9 @@ void Transfer(JsonArchive& json, VersionInfo& record);
 void Transfer(JsonArchive& json, InterCooldownLevelEntry& record);
 void Transfer(JsonArchive& json, InterCooldownDayEntry& record);
 void Transfer(JsonArchive& json, ProgressRewardElement& record);
+
+/// The interstitial cooldowns of a JSON text, or nothing for "null". Null entries are left out, at either depth, as
+/// entries that match no day or level are. Throws JsonError.
+std::optional<std::vector<InterCooldownDayEntry>> ParseCooldownSchedule(std::string_view text);
 
 }  // namespace frellow

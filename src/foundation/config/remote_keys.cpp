@@ -39,12 +39,19 @@ bool IsUsable(const ClassicStaminaConfigData& lives) {
     return lives.maxStamina > 0;
 }
 
+/// The text of a JSON key, or nothing when it is blank, which keeps the field.
+std::optional<std::string> JsonText(const char* key) {
+    std::string text = GameConfigController::GetRemoteString(key);
+    if (Strings::IsBlank(text)) return std::nullopt;
+    return text;
+}
+
 /// A blank text keeps the field, and "null" gives it the fallback. Throws JsonError.
 template <class T>
 void ReadJson(const char* key, T& field, const T& fallback = {}) {
-    const std::string text = GameConfigController::GetRemoteString(key);
-    if (Strings::IsBlank(text)) return;
-    const std::optional<T> value = ParseJson<T>(text);
+    const std::optional<std::string> text = JsonText(key);
+    if (!text) return;
+    const std::optional<T> value = ParseJson<T>(*text);
     field = value && IsUsable(*value) ? *value : fallback;
 }
 
@@ -158,7 +165,12 @@ void ApplyStructuredKeys(GameConfigController& config, const GameConfig& scene) 
     TryStep("Parse random seed offer config failed", [&] { ReadJson(KEY(Random_seed_offer)); });
     TryStep("Parse Hard Icon levels config failed", [&] { ReadJson(KEY(levelApplyHardIcon)); });
     TryStep("Parse Level Goal config failed", [&] { ReadJson(KEY(level_goal_config)); });
-    if (!TryStep("Parse inter_cooldown_schedule failed", [&] { ReadJson(KEY(inter_cooldown_schedule)); })) {
+    const auto readSchedule = [&config] {
+        if (const std::optional<std::string> text = JsonText("inter_cooldown_schedule")) {
+            config.inter_cooldown_schedule = ParseCooldownSchedule(*text);
+        }
+    };
+    if (!TryStep("Parse inter_cooldown_schedule failed", readSchedule)) {
         config.inter_cooldown_schedule.reset();
     }
 }

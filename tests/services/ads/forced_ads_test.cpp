@@ -157,6 +157,12 @@ TEST_F(InterstitialTest, TheScheduleIsChosenByDayAndLevel) {
     EXPECT_EQ(Cooldown::PeekResolved(9, 4, false), 17);
 }
 
+TEST_F(InterstitialTest, NullsInTheRemoteScheduleAreSkipped) {
+    ApplyRemote({{"inter_cooldown_schedule", R"([null, {"from_day": 0, "levels": [null, {"initial_cooldown": 7}]}])"}});
+    EXPECT_EQ(Cooldown::PeekResolved(2, 3, true), 7);
+    EXPECT_EQ(Logged("inter_cooldown_schedule=1 day entries"), 1);
+}
+
 TEST_F(InterstitialTest, TheInitialTargetFollowsTheConfigurationUntilThatHasSettled) {
     Run(20);
     ApplyRemote({{"inter_first_appearance_cooldown_time", "15"}});
