@@ -73,6 +73,19 @@ TEST_F(RemoteKeysTest, ARecordThatNoReaderCouldUseGivesWayToTheScenes) {
     }
 }
 
+TEST_F(RemoteKeysTest, AValueSetAsideForTheBuiltInOneIsNamedInAWarning) {
+    ApplyRemote({{"staminaClassicModeConfig", "{}"},
+                 {"win_coins_range", "[7]"},
+                 {"revive_bonus_config", "null"},
+                 {"freeGoldShopConfig", "  "},
+                 {"levelApplyHardIcon", "null"}});
+    for (const char* key :
+         {"staminaClassicModeConfig", "win_coins_range", "revive_bonus_config", "freeGoldShopConfig"}) {
+        EXPECT_EQ(Logged(fmt::format("[GameConfigController] Failed to parse {}: ", key)), 1) << key;
+    }
+    EXPECT_EQ(Logged("levelApplyHardIcon"), 0) << "its null is a value like any other";
+}
+
 TEST_F(RemoteKeysTest, GoalsAreHandedOutNormalised) {
     ApplyRemote({{"level_goal_config", R"([
         {"levelId": 2, "flip3Card": true, "goal": {"type": 2, "params": {"targetZone": 1, "moveLimit": 80,

@@ -1,5 +1,10 @@
 #include "foundation/config/remote_keys.h"
 
+#include <type_traits>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "foundation/config/game_config_controller.h"
 #include "foundation/config/try_step.h"
@@ -30,29 +35,46 @@ void ReadPartnerSwitch(const char* key, bool& field) {
     field = GameConfigController::GetRemoteInt(key, 0) != 0;
 }
 
-template <class T>
-bool IsUsable(const T&) {
-    return true;
+/// Says why the remote value of a key was set aside, as a failed parse does.
+void WarnSetAside(const char* key, std::string_view why) {
+    Log::Warning("[GameConfigController] Failed to parse {}: {}", key, why);
 }
 
-bool IsUsable(const ClassicStaminaConfigData& lives) {
-    return lives.maxStamina > 0;
+/// Empty when a reader could use the value, else why not.
+template <class T>
+std::string_view WhyUnusable(const T&) {
+    return {};
+}
+
+std::string_view WhyUnusable(const ClassicStaminaConfigData& lives) {
+    return lives.maxStamina > 0 ? "" : "it gives no lives";
 }
 
 /// The text of a JSON key, or nothing when it is blank, which keeps the field.
 std::optional<std::string> JsonText(const char* key) {
     std::string text = GameConfigController::GetRemoteString(key);
-    if (Strings::IsBlank(text)) return std::nullopt;
-    return text;
+    if (!Strings::IsBlank(text)) return text;
+    if (!text.empty()) WarnSetAside(key, "the text is blank, so the value is kept");
+    return std::nullopt;
 }
 
-/// A blank text keeps the field, and "null" gives it the fallback. Throws JsonError.
+/// A blank text keeps the field. Without a built-in value "null" empties the field; with one, "null" and a value
+/// that no reader could use give way to it. Gives whether the text was read. Throws JsonError.
 template <class T>
-void ReadJson(const char* key, T& field, const T& fallback = {}) {
+bool ReadJson(const char* key, T& field, const std::type_identity_t<std::optional<T>>& builtIn = std::nullopt) {
     const std::optional<std::string> text = JsonText(key);
-    if (!text) return;
-    const std::optional<T> value = ParseJson<T>(*text);
-    field = value && IsUsable(*value) ? *value : fallback;
+    if (!text) return false;
+    std::optional<T> value = ParseJson<T>(*text);
+    const std::string_view whyUnusable = value ? WhyUnusable(*value) : "it is null";
+    if (whyUnusable.empty()) {
+        field = std::move(*value);
+    } else if (builtIn) {
+        WarnSetAside(key, fmt::format("{}, so the built-in value is used", whyUnusable));
+        field = *builtIn;
+    } else {
+        field = {};
+    }
+    return true;
 }
 
 void ApplyAdKeys(GameConfig& config) {
@@ -87,7 +109,11 @@ void ApplyPromptKeys(GameConfig& config) {
 void ApplyEconomyKeys(GameConfig& config, const GameConfig& scene) {
     // No guard: malformed lives fail the whole apply, so that it is tried again.
     ReadJson(KEY(staminaClassicModeConfig), scene.staminaClassicModeConfig);
-    TryStep("Parse win range failed,", [&] { ReadJson(KEY(win_coins_range)); });
+    TryStep("Parse win range failed,", [&] {
+        if (ReadJson(KEY(win_coins_range)) && config.win_coins_range.size() < 2) {
+            WarnSetAside("win_coins_range", "it holds fewer than two numbers, so the built-in range is used");
+        }
+    });
     if (config.win_coins_range.size() < 2) config.win_coins_range = scene.win_coins_range;
     TryStep("[GameConfigController] Failed to parse revive_bonus_config:",
             [&] { ReadJson(KEY(revive_bonus_config), scene.revive_bonus_config); });
