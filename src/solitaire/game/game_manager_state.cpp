@@ -8,7 +8,7 @@
 #include "solitaire/cards/utils.h"
 #include "solitaire/celebration/win_animation_manager.h"
 #include "solitaire/game/game_manager.h"
-#include "solitaire/hints/hint_manager.h"
+#include "solitaire/hints/test_card_logic_manager.h"
 #include "solitaire/host.h"
 #include "solitaire/saves/save_manager.h"
 #include "solitaire/settings/settings_manager.h"
@@ -159,7 +159,8 @@ FailType GameManager::IsFailableState() const {
     if (terms.timeLimit > 0 && m_stopWatch.GetSeconds() >= terms.timeLimit) return FailType::OutOfTime;
     if (terms.moveLimit > 0 || terms.timeLimit > 0) return FailType::None;
 
-    const bool isDeadEnd = CheckCompleteAllStock() && !HintManager::Instance()->IsHintAvailable();
+    // Any way on counts, also one too long to be shown as a hint.
+    const bool isDeadEnd = CheckCompleteAllStock() && TestCardLogicManager::Instance()->CreateHintData().IsEmpty();
     return isDeadEnd ? FailType::NoAvailabeMove : FailType::None;
 }
 

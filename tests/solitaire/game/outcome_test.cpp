@@ -2,6 +2,8 @@
 
 #include "engine/files/prefs.h"
 #include "solitaire/animations/start_animation_manager.h"
+#include "solitaire/hints/hint_manager.h"
+#include "solitaire/hints/test_card_logic_manager.h"
 #include "solitaire/settings/stats_manager.h"
 #include "solitaire/table_geometry.h"
 #include "tests/solitaire/support/table_test.h"
@@ -163,6 +165,21 @@ TEST_F(OutcomeTest, ADeadEndEndsTheDealAfterAMoment) {
     EXPECT_THAT(Host().calls, IsEmpty());
     Run(0.5);
     EXPECT_THAT(Host().calls, ElementsAre("No Available Moves"));
+}
+
+TEST_F(OutcomeTest, AWayForwardOfMoreMovesThanAHintShowsIsNoDeadEnd) {
+    // The only way on: 2d onto 3s, 5h onto 6c, 8d onto 9s, and then Jh onto Qc turns a card up.
+    Board board{.columns = {"", "Jh", "Qc 8d", "9s 5h", "6c 2d", "3s"}, .foundations = "3h As 4c"};
+    for (const CardTpl& card : board.Saved().stocks) {
+        board.columns[1].insert(0, fmt::format("-{}{} ", " A23456789TJQK"[card.value], "hdcs"[int(card.suit)]));
+    }
+    Resume(board);
+    ASSERT_EQ(TestCardLogicManager::Instance()->CreateHintData().Count(), 4);
+    EXPECT_FALSE(HintManager::Instance()->IsHintAvailable());
+
+    Run(3);
+    EXPECT_THAT(Host().calls, IsEmpty());
+    EXPECT_FALSE(Table().HasFailed());
 }
 
 TEST_F(OutcomeTest, AnIdlePlayerIsTaughtTheBoosterThatWouldHelp) {
