@@ -45,9 +45,7 @@ void TouchManager::OnFrame() {
         isTouching = false;
         PutBack();
     }
-    if (!touch) {
-        CheckToAvoidStuck();
-    } else if (touch->phase == TouchPhase::Began && !IsMouseOverUI()) {
+    if (touch && touch->phase == TouchPhase::Began && !IsMouseOverUI()) {
         HandleTouchDown(touch->position);
         isTouching = true;
         lastTouchTime = Time::Now();
@@ -57,6 +55,7 @@ void TouchManager::OnFrame() {
     } else if (isTouching) {
         HandleTouchDrag(touch->position);
     }
+    CheckToAvoidStuck(touch && !touch->IsLifted());
 }
 
 void TouchManager::OnDisable() {
@@ -73,14 +72,16 @@ bool TouchManager::IsMouseOverUI() {
 }
 
 /// Frees an input lock that whoever took it has forgotten.
-void TouchManager::CheckToAvoidStuck() {
+void TouchManager::CheckToAvoidStuck(bool isFingerDown) {
     GameManager& game = *GameManager::Instance();
-    if (!game.IsBlocked() || game.IsDoingAutoWin() || game.HasLooseCards() || IsMouseOverUI()) {
-        _lastBlockTime.reset();
-    } else if (!_lastBlockTime) {
-        _lastBlockTime = Time::Now();
-    } else if (Time::Now() - *_lastBlockTime > kLongestLockSeconds) {
+    if (!game.IsBlocked()) return _lastBlockTime.reset();
+    if (!_lastBlockTime) _lastBlockTime = Time::Now();
+
+    // Behind the table's own blocker a booster holds the lock on purpose.
+    const bool isHeldOnPurpose = game.IsDoingAutoWin() || game.blockRaycastPanel->IsActive();
+    if (!isFingerDown && !isHeldOnPurpose && Time::Now() - *_lastBlockTime > kLongestLockSeconds) {
         game.SetBlocked(false);
+        _lastBlockTime.reset();
     }
 }
 

@@ -42,7 +42,7 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
-    void CheckToAvoidStuck();
+    void CheckToAvoidStuck(bool isFingerDown);
     bool IsClick(Vec2 worldPoint) const;
     bool MayBegin() const;
     void PickUp(Card& card);

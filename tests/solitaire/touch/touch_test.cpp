@@ -153,6 +153,19 @@ TEST_F(TouchTest, AForgottenLockIsFreedAfterASecond) {
     EXPECT_TRUE(Table().IsBlocked());
     Run(0.2);
     EXPECT_FALSE(Table().IsBlocked());
+
+    // Neither a pointer that rests on the interface, as it does after a touch on a phone, nor a card that is loose
+    // for a moment puts the second off.
+    Node& panel = Kit::CreateCanvas("Panel", CanvasOrder::kHud).AddChild("Panel").Stretch();
+    Kit::AddBackdrop(panel);
+    Tap(Screen::PositionOf(panel));
+    Table().SetBlocked(true);
+    Run(0.5);
+    Table().listCardFlip.push_back(&CardNamed("7h"));
+    Frames();
+    Table().listCardFlip.clear();
+    Run(0.6);
+    EXPECT_FALSE(Table().IsBlocked());
 }
 
 }  // namespace
