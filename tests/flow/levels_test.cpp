@@ -5,6 +5,7 @@
 #include "foundation/config/game_config_controller.h"
 #include "tests/foundation/support/foundation_test.h"
 #include "tests/solitaire/support/boards.h"
+#include "tests/solitaire/support/level_decks.h"
 
 namespace frellow {
 namespace {
@@ -35,6 +36,20 @@ TEST_F(HideCardTest, LeavesOtherLevelsAloneAndTakesTheFirstRecord) {
     EXPECT_EQ(HideCardController::Process(12, deck), deck);
     EXPECT_NE(HideCardController::Process(13, deck), deck);
     EXPECT_EQ(HideCardController::Process(13, deck), HideCardController::Process(13, deck));
+}
+
+// Every player of a level gets this very burial, so the numbers are worked out by hand from the rules, not read back.
+TEST_F(HideCardTest, BuriesTheSameCardsInTheSamePlacesOnEveryDevice) {
+    // The seed is 2 + 1 + 1200. Its first draw scans from the last column, so the Ace of diamonds of the seventh column
+    // is buried before the Ace of spades of the fifth, and then the King of hearts trades with the Two of clubs.
+    const std::vector<CardTpl> deck = ShippedLevel(12).deck;
+    const std::vector<CardTpl> dealt = HideCardController::Process({12, 2, 1}, deck);
+    EXPECT_EQ(ChangesTo(deck, dealt), (std::map<int, std::string>{{3, "1 of SPADES"},
+                                                                  {10, "10 of DIAMONDS"},
+                                                                  {15, "2 of CLUBS"},
+                                                                  {18, "1 of DIAMONDS"},
+                                                                  {23, "2 of HEARTS"},
+                                                                  {26, "13 of HEARTS"}}));
 }
 
 TEST_F(HideCardTest, BuriesAcesAndKingsUnderTheTopsOfTheColumns) {

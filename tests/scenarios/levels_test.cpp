@@ -87,6 +87,27 @@ TEST_P(CurveTest, RevivesByWhatThePopupsPromise) {
 INSTANTIATE_TEST_SUITE_P(Services, CurveTest, testing::Values("default", "showcase"),
                          [](const auto& file) { return file.param; });
 
+/// The levels of the game as it ships.
+using DefaultLevelsTest = CurveTest;
+
+// The numbers are worked out by hand from the rules of the burial, not read back from it.
+TEST_P(DefaultLevelsTest, BurySixtysCardsWhereEveryPlayerFindsThem) {
+    ASSERT_EQ(LevelController::Instance()->GetMapFromLevel(60), 152);
+    const std::vector<CardTpl> deck = ShippedLevel(152).deck;
+    // Its seed, 6003, scans from the first column: the Ace of diamonds goes down into the third column, the Ace of
+    // hearts into the seventh, and the King of hearts leaves the first column for the fifth.
+    EXPECT_EQ(ChangesTo(deck, HideCardController::Process(60, deck)),
+              (std::map<int, std::string>{{0, "11 of HEARTS"},
+                                          {4, "1 of DIAMONDS"},
+                                          {12, "13 of HEARTS"},
+                                          {13, "4 of CLUBS"},
+                                          {18, "3 of DIAMONDS"},
+                                          {23, "1 of HEARTS"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, DefaultLevelsTest, testing::Values("default"),
+                         [](const auto& file) { return file.param; });
+
 /// One level of the game as it ships, from the splash to the win.
 class ShippedLevelTest : public GameTest, public testing::WithParamInterface<int> {};
 
