@@ -19,6 +19,8 @@ struct AdInfo {
     std::string placement;
     /// In US dollars.
     double revenue = 0;
+    /// On `hidden` of a rewarded ad: whether it ran long enough to pay, so that its `rewarded` has come or is to come.
+    bool isRewardDue = false;
 };
 
 /// Why a unit could not load or show an ad.
@@ -35,7 +37,7 @@ struct AdEvents {
     Signal<const AdError&> displayFailed;
     Signal<const AdInfo&> clicked;
     Signal<const AdInfo&> revenuePaid;
-    /// Comes just before `hidden` or just after it.
+    /// Comes before `hidden`, or at any time after one that says it is due.
     Signal<const AdInfo&> rewarded;
     Signal<const AdInfo&> hidden;
 };

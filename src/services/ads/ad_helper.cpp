@@ -20,25 +20,25 @@ namespace {
 
 namespace Key = GameConstant::TrackingKey;
 
-/// How long a closed ad has to report its reward before it counts as closed early.
-constexpr float kLateRewardSeconds = 0.25f;
-
-/// Sees to it that each of the caller's two actions runs at most once, and no failure after a reward.
+/// Sees to it that a request ends once, in one of the caller's two actions, whatever is reported after that.
 class RewardRequest {
 public:
     RewardRequest(Action onReward, Action onFailure)
         : onReward_(std::move(onReward)), onFailure_(std::move(onFailure)) {}
 
-    void Reward() {
-        onFailure_ = {};
-        if (const Action action = std::exchange(onReward_, {})) action();
-    }
-
-    void Fail() {
-        if (const Action action = std::exchange(onFailure_, {})) action();
-    }
+    void Reward() { End(onReward_); }
+    void Fail() { End(onFailure_); }
 
 private:
+    void End(Action& outcome) {
+        if (std::exchange(hasEnded_, true)) return;
+        const Action action = std::exchange(outcome, {});
+        onReward_ = {};
+        onFailure_ = {};
+        if (action) action();
+    }
+
+    bool hasEnded_ = false;
     Action onReward_;
     Action onFailure_;
 };
@@ -90,9 +90,10 @@ void PayWithAd(const std::shared_ptr<RewardRequest>& request, std::string_view p
         HidePopupLoading();
         request->Fail();
     };
-    const auto close = [request] {
+    // The mediation says at the close whether the ad ran long enough to pay, however late it reports the reward.
+    const auto close = [request](bool isRewardDue) {
         HidePopupLoading();
-        AppLovinManager::Instance()->AfterRealTime(kLateRewardSeconds, [request] { request->Fail(); });
+        if (!isRewardDue) request->Fail();
     };
     TopCanvas::Instance()->popupLoading().Show();
     const bool wasAsked = AppLovinManager::ShowRewardedAd(

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/signal.h"
 
 namespace frellow {
 
 /// What to do at each end of a request for a rewarded ad. Any may be empty.
 struct RewardedActions {
-    /// Runs just before `onHidden` or just after it, and not for an ad that was closed early.
+    /// Runs before `onHidden`, or at any time after one that is told the reward is due; never for an ad closed early.
     Action onSucceeded;
     Action onNotReady;
     Action onShowFailed;
-    Action onHidden;
+    std::function<void(bool isRewardDue)> onHidden;
 };
 
 }  // namespace frellow

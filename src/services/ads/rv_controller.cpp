@@ -40,10 +40,15 @@ void RvController::Initialize() {
     events.loaded.Connect(*this, &RvController::OnLoaded);
     events.loadFailed.Connect(*this, &RvController::OnLoadFailed);
     events.rewarded.Connect(*this, [this](const AdInfo&) { OnRewarded(); });
-    events.hidden.Connect(*this, [this](const AdInfo& ad) { EndShowing(ad.unitId, OnRewardAdHidden); });
+    events.hidden.Connect(*this, [this](const AdInfo& ad) {
+        const auto hidden = std::exchange(OnRewardAdHidden, {});
+        EndShowing(ad.unitId, [&] {
+            if (hidden) hidden(ad.isRewardDue);
+        });
+    });
     events.displayFailed.Connect(*this, [this](const AdError& error) {
         Log::Error("{}", error.message);
-        EndShowing(error.unitId, OnRewardedAdShowFailed);
+        EndShowing(error.unitId, std::exchange(OnRewardedAdShowFailed, {}));
     });
     events.revenuePaid.Connect(*this, AppLovinManager::LogAdRevenue);
     AdUnits = AndroidAdUnits;
@@ -133,7 +138,7 @@ void RvController::OnRewarded() {
     RunOnce(OnRewardedAdSucceeded);
 }
 
-void RvController::EndShowing(const std::string& unitId, Action& pending) {
+void RvController::EndShowing(const std::string& unitId, const Action& requestEnd) {
     InterstitialCooldownController::SetFullscreenAdShowing(false);
     const auto unit = std::ranges::find(_adUnitsList, unitId, &AdUnitWrapper::AdUnitId);
     if (unit != _adUnitsList.end()) {
@@ -141,7 +146,7 @@ void RvController::EndShowing(const std::string& unitId, Action& pending) {
         Use<AdMediation>().Load(AdFormat::Rewarded, unitId);
     }
     Use<ServicesHost>().RestoreOverlayAfterAd();
-    RunOnce(pending);
+    if (requestEnd) requestEnd();
     AppLovinManager::AllowAppOpenAd(true);
 }
 

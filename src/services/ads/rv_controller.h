@@ -50,8 +50,8 @@ private:
     void OnLoaded(const AdInfo& ad);
     void OnLoadFailed(const AdError& error);
     void OnRewarded();
-    /// Runs and clears `pending`.
-    void EndShowing(const std::string& unitId, Action& pending);
+    /// Runs the request's action for this end, which it has taken out of the pending ones.
+    void EndShowing(const std::string& unitId, const Action& requestEnd);
 
     /// The account's units, and those that the waterfall began with.
     std::vector<std::string> AndroidAdUnits;
@@ -61,7 +61,7 @@ private:
     /// What the request under way asked for.
     Action OnRewardedAdSucceeded;
     Action OnRewardedAdShowFailed;
-    Action OnRewardAdHidden;
+    std::function<void(bool isRewardDue)> OnRewardAdHidden;
     /// In game time.
     double _nextCheckTime = 0;
 };

@@ -46,14 +46,29 @@ TEST_F(RewardedTest, AWatchedAdPaysOnceAndIsReportedWithItsRevenue) {
     EXPECT_EQ(CountEvents("designAnalytics", "ad_revenue"), 1);
 }
 
-TEST_F(RewardedTest, ARewardReportedAfterTheCloseStillPaysAndOnlyOnce) {
+TEST_F(RewardedTest, ARequestEndsOnceWhenTheRewardComesLongAfterTheClose) {
+    struct Case {
+        bool rewardAfterClose;
+        float rewardDelay;
+        bool isWatched;
+        const char* outcome;
+    };
     StartServices();
-    Mediation().rewardAfterClose = true;
-    Request();
-    WatchAd();
-    Mediation().Events(AdFormat::Rewarded).rewarded.Emit({});
-    Run(2);
-    EXPECT_EQ(outcomes, "reward ");
+    for (const auto& [rewardAfterClose, rewardDelay, isWatched, outcome] :
+         {Case{false, 0, true, "reward "}, Case{true, 0, true, "reward "}, Case{true, 0.2f, true, "reward "},
+          Case{true, 0.6f, true, "reward "}, Case{true, 5, true, "reward "}, Case{true, 0.6f, false, "failure "}}) {
+        const auto which = testing::Message() << "after the close: " << rewardAfterClose << ", delay " << rewardDelay
+                                              << ", watched: " << isWatched;
+        Mediation().rewardAfterClose = rewardAfterClose;
+        Mediation().rewardDelay = rewardDelay;
+        Request();
+        isWatched ? WatchAd() : CloseAdEarly();
+        Run(rewardDelay + 1);
+        Mediation().Events(AdFormat::Rewarded).rewarded.Emit({});
+        Frames();
+        EXPECT_EQ(std::exchange(outcomes, ""), outcome) << which;
+        EXPECT_FALSE(IsPopupShown("PopupLoading")) << which;
+    }
 }
 
 TEST_F(RewardedTest, EveryOtherEndRunsTheFailureActionOnce) {

@@ -28,6 +28,7 @@ SandboxAdMediation::SandboxAdMediation() : SandboxService("mediation") {
     revenue = Settings().value("revenue", revenue);
     adSeconds = Settings().value("adSeconds", kUsualAdSeconds);
     rewardAfterClose = Settings().value("rewardAfterClose", false);
+    rewardDelay = Settings().value("rewardDelay", 0.0f);
     country = Settings().value("country", "US");
 }
 
@@ -105,9 +106,12 @@ Task<> SandboxAdMediation::Present(AdFormat format, std::string unitId) {
     const bool wasWatched = co_await showing;
     const bool pays = wasWatched && format == AdFormat::Rewarded;
     if (pays && !rewardAfterClose) Raise(Events(format).rewarded, *ad);
-    Raise(Events(format).hidden, *ad);
+    AdInfo closed = *ad;
+    closed.isRewardDue = pays;
+    Raise(Events(format).hidden, closed);
     if (pays && rewardAfterClose) {
         co_await NextFrame();
+        co_await RealSeconds(rewardDelay);
         Raise(Events(format).rewarded, *ad);
     }
 }

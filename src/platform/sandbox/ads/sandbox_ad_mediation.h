@@ -42,8 +42,9 @@ public:
     std::map<std::string, double> revenue;
     /// How long a full-screen ad runs.
     float adSeconds;
-    /// Whether a reward is reported a frame after the ad's close instead of before it.
+    /// Whether a reward is reported after the ad's close instead of before it: a frame later, or `rewardDelay` seconds.
     bool rewardAfterClose;
+    float rewardDelay;
     std::string country;
 
 private:
