@@ -69,8 +69,13 @@ TEST_F(CheatsTest, TheRightPinJumpsLevelsAndSwitchesTestMode) {
     Press("ConfirmPassword");
     Frames(2);
     CheckScreen("cheats_unlocked");
+    const int lives = Lives();
     Press("Confirm");
     EXPECT_EQ(FBUtils::GetClassicLevel(), 1) << "no number was typed";
+    // The home screen has no deal that a restart could cost a life for.
+    Run(1);
+    EXPECT_TRUE(IsShown("PopupMainMenu") && !IsShown("PopupWarningExit"));
+    EXPECT_EQ(Lives(), lives);
 
     StartLevel();
     OpenCheats();
