@@ -127,13 +127,19 @@ TEST_F(OffersQaTest, AQaBuildFiresARewardAndForgetsIt) {
     CollectRewards();
     EXPECT_EQ(Driver::QaLocalOfferState(), "Vybs reward=1 | Fluent reward=0 | Almedia reward=0");
 
-    SourceState::SetHasSeenPopup("vybs", true);
+    constexpr std::array kSources{"vybs", "fluent", "almedia"};
+    for (const char* source : kSources) {
+        SourceState::SetHasSeenPopup(source, true);
+        SourceState::SetLastInteractionUtc(source, DateTime::FromUnixSeconds(1'781'524'800));
+    }
     Driver::ResetQaLocalOfferState();
     Kill();
     Launch();
     EXPECT_EQ(Driver::QaLocalOfferState(), "Vybs reward=0 | Fluent reward=0 | Almedia reward=0");
-    EXPECT_FALSE(SourceState::GetHasSeenPopup("vybs"));
-    EXPECT_EQ(SourceState::GetLastInteractionUtc("almedia"), DateTime());
+    for (const char* source : kSources) {
+        EXPECT_FALSE(SourceState::GetHasSeenPopup(source)) << source;
+        EXPECT_EQ(SourceState::GetLastInteractionUtc(source), DateTime()) << source;
+    }
 }
 
 }  // namespace

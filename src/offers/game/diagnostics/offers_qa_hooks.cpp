@@ -3,15 +3,12 @@
 #include "engine/files/prefs.h"
 #include "foundation/config/game_config_controller.h"
 #include "offers/game/rewards/offer_reward_granter.h"
-#include "offers/library/flow/offer_source_state_store.h"
 #include "platform/account_settings.h"
 #include "platform/http/http.h"
 #include "ui/popups/top_canvas.h"
 
 namespace frellow {
 namespace {
-
-namespace SourceState = Talvex::ExternalOffers::Flow::OfferSourceStateStore;
 
 constexpr std::string_view kLiveRewardCallbackEndpointSetting = "offers.rewardCallbackUrl";
 constexpr double kCallbackTimeoutSeconds = 30;
@@ -61,11 +58,9 @@ void OffersQaHooks::TryResetQaLocalOfferState() {
 
     Prefs::DeleteKey(OfferRewardGranter::kRewardedPlayerPrefKey);
     for (const std::string_view rewardId : {kVybsReward, kFluentReward, kAlmediaReward}) {
-        const std::string_view source = rewardId.substr(0, rewardId.find('.'));
         Prefs::DeleteKey(OfferRewardGranter::MarkerOf(rewardId));
-        Prefs::DeleteKey(SourceState::DeriveKey(source, SourceState::kLastInteraction));
-        Prefs::DeleteKey(SourceState::DeriveKey(source, SourceState::kHasSeenPopup));
     }
+    for (const std::string_view key : kQaOfferSourceStatePlayerPrefKeys) Prefs::DeleteKey(key);
     Prefs::Save();
     SetQaLiveRewardStatus("Local External Offers state reset. Force-stop and reopen the game.", false);
 }
