@@ -10,7 +10,8 @@
 namespace frellow::Solitaire {
 
 /// The base of a manager of the card table, which everyone reaches by T::Instance(). The newest one wins. A manager
-/// that names itself in the warning about an older one gives `static constexpr std::string_view kTitle`.
+/// that names itself in the warning about an older one gives `static constexpr std::string_view kTitle`, and one that
+/// takes over without a word, leaving the older one be, gives `static constexpr bool kTakesOverQuietly = true`.
 template <class T>
 class TableManager : public Component {
 public:
@@ -21,7 +22,10 @@ protected:
     /// An override must call this one.
     void OnCreate() override {
         Ref<T>& instance = RunLocal<Stored>().instance;
-        if (instance && !instance->IsDoomed() && instance->GetNode().IsActiveInTree()) {
+        constexpr bool kIsQuiet = requires {
+            requires T::kTakesOverQuietly;
+        };
+        if (!kIsQuiet && instance && !instance->IsDoomed() && instance->GetNode().IsActiveInTree()) {
             Log::Warning("There are multiple instances of the {} script. Removing the old manager from the scene.",
                          Title());
             instance->GetNode().Destroy();

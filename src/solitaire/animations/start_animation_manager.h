@@ -12,6 +12,8 @@ class Card;
 /// out of a dummy stock row by row.
 class StartAnimationManager final : public TableManager<StartAnimationManager> {
 public:
+    static constexpr bool kTakesOverQuietly = true;
+
     /// `callback` runs once the last card has left, a moment before the table is ready.
     void StartAnimation(Action callback);
 

@@ -75,6 +75,17 @@ TEST_F(OutcomeTest, TheDealFliesRowByRowAndTheTableIsWholeOnlyOnceTheStockLands)
     EXPECT_TRUE(std::ranges::all_of(Table().AllCards(), isShown));
 }
 
+TEST_F(OutcomeTest, ASecondDealAnimationTakesOverWithoutAWord) {
+    Scenes::Load("PlayScene");
+    Frames();
+    const Ref<StartAnimationManager> first = StartAnimationManager::Instance();
+    auto& second = first->GetNode().Parent()->Spawn<StartAnimationManager>("Start Animation Manager");
+    Frames();
+    EXPECT_EQ(StartAnimationManager::Instance().Get(), &second);
+    EXPECT_TRUE(first.Get());
+    EXPECT_EQ(Logged("multiple instances"), 0);
+}
+
 TEST_F(OutcomeTest, LeavingInMidDealTakesTheTouchBlockerDown) {
     Scenes::Register("Empty", [] {});
     Scenes::Load("PlayScene");
