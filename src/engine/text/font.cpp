@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 #include <unicode/unistr.h>
 
+#include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/files/mapped_file.h"
 #include "engine/files/resources.h"
@@ -31,6 +32,11 @@ constexpr std::array<FontFile, 5> kFiles{{{"fonts/Roboto-Medium.ttf"},
 constexpr std::size_t kJapanese = 3;
 constexpr std::size_t kKorean = 4;
 
+constexpr std::size_t FileIndexOf(FontWeight weight, FontScript script) {
+    if (script == FontScript::Latin) return static_cast<std::size_t>(weight);
+    return script == FontScript::Korean ? kKorean : kJapanese;
+}
+
 /// SDL_ttf and the fonts that the run has opened.
 class Library {
 public:
@@ -48,8 +54,22 @@ public:
         return *fonts_[file];
     }
 
+    /// A face that fills in what the Latin one lacks, or else that one itself, once it has been said that its file is
+    /// missing.
+    Font& OpenOr(std::size_t file, Font& latin) {
+        if (isMissing_[file]) return latin;
+        if (!fonts_[file] && !Resources::Exists(kFiles[file].resource)) {
+            isMissing_[file] = true;
+            Log::Error("The asset {} is missing: the characters that only it holds cannot be drawn.",
+                       kFiles[file].resource);
+            return latin;
+        }
+        return Open(file);
+    }
+
 private:
     std::array<std::optional<Font>, kFiles.size()> fonts_;
+    std::array<bool, kFiles.size()> isMissing_{};
 };
 
 using Face = Sdl::Handle<TTF_Font, TTF_CloseFont>;
@@ -119,8 +139,13 @@ struct Font::Faces {
 
 Font& Font::For(char32_t code, FontWeight weight, FontScript script) {
     Library& library = RunLocal<Library>();
-    Font& latin = library.Open(static_cast<std::size_t>(weight));
-    return latin.Has(code) ? latin : library.Open(script == FontScript::Korean ? kKorean : kJapanese);
+    Font& latin = library.Open(FileIndexOf(weight, FontScript::Latin));
+    if (latin.Has(code)) return latin;
+    return library.OpenOr(script == FontScript::Korean ? kKorean : kJapanese, latin);
+}
+
+std::string_view Font::FileOf(FontWeight weight, FontScript script) {
+    return kFiles[FileIndexOf(weight, script)].resource;
 }
 
 Font::Font(const std::string& resource, int faceIndex) : faces_(new Faces(resource, faceIndex)) {}

@@ -24,8 +24,11 @@ struct Coverage {
 /// One typeface. Its measures are in ems and hold at every size, so that text breaks alike in any window.
 class Font {
 public:
-    /// The face that draws this character, opened on first use and kept for the run. Throws when its file is missing.
+    /// The face that draws this character, opened on first use and kept for the run. Throws when the file of the
+    /// weight's Latin face is missing; without the file of the script's own face, the Latin one stands in for it.
     static Font& For(char32_t code, FontWeight weight, FontScript script);
+    /// The asset of the face in which this script's own characters are set, as in "fonts/Roboto-Bold.ttf".
+    static std::string_view FileOf(FontWeight weight, FontScript script);
 
     Font(const std::string& resource, int faceIndex);
     ~Font();

@@ -12,8 +12,9 @@ namespace Game::Localization {
 /// While it is enabled, sets the label of its node in the face of the selected language, or else in its own.
 class FontChanger final : public Component {
 public:
-    /// Absent for a language that has no face of its own.
-    static std::optional<LocaleFont> GetFontForLocale(std::string_view localeCode) { return FontOfLocale(localeCode); }
+    /// Absent for a language that has no face of its own, or whose face is missing; that is looked for once in a run,
+    /// and a warning says so.
+    static std::optional<LocaleFont> GetFontForLocale(std::string_view localeCode);
 
     /// Sets the label for this language, whichever is selected.
     void Apply(std::string_view localeCode);

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/files/resources.h"
 #include "engine/graphics/screen.h"
 #include "foundation/locale/localization_manager.h"
 #include "tests/ui/support/ui_test.h"
@@ -61,6 +64,49 @@ TEST_F(LocaleTest, APickIsKeptAndEveryLanguageKeepsItsOwnFace) {
 
     Relaunch();
     EXPECT_EQ(LocalizationManager::CurrentLocaleCode(), "ko");
+}
+
+/// A game whose assets lack the face of Japanese and Korean.
+class MissingFontTest : public LocaleTest {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path shipped = Resources::DefaultFolder();
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename() != "fonts")
+                fs::create_symlink(entry.path(), assets.Path() / entry.path().filename());
+        }
+        fs::create_directory(assets.Path() / "fonts");
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "fonts")) {
+            if (entry.path().filename() != "NotoSansCJK-Bold.ttc") {
+                fs::create_symlink(entry.path(), assets.Path() / "fonts" / entry.path().filename());
+            }
+        }
+        settings.assetFolder = assets.Path();
+        LocaleTest::SetUp();
+    }
+
+    TemporaryFolder assets;
+};
+
+TEST_F(MissingFontTest, IsReportedOnceAndTheLabelsKeepTheirOwnFace) {
+    const Label& before = Kit::AddLabel(*root, "Before", "lang_name_self", Styles::kDetail);
+    LocalizationManager::SetLocale("ja");
+    const Label& after = Kit::AddLabel(*root, "After", "lang_name_self", Styles::kDetail);
+    Frames(2);
+    LocalizationManager::SetLocale("ko");
+    Frames(2);
+    LocalizationManager::SetLocale("ja");
+    Frames(2);
+    Shot(folder.Path() / "first.png");
+    Shot(folder.Path() / "second.png");
+
+    EXPECT_EQ(after.Text(), "日本語");
+    EXPECT_EQ(before.Style(), Styles::kDetail);
+    EXPECT_EQ(after.Style(), Styles::kDetail);
+    EXPECT_EQ(Logged("[FontChanger] Font 'NotoSansCJK-Bold' (locale 'ja') not found in Resources/."), 1);
+    EXPECT_EQ(Logged("not found in Resources/"), 1) << "Korean is in the same file";
+    EXPECT_EQ(Logged("fonts/NotoSansCJK-Bold.ttc is missing"), 1);
 }
 
 TEST_F(LocaleTest, AnEnglishOnlyGameHidesThePickerUnlessThePlayerHasPicked) {
