@@ -47,6 +47,13 @@ TEST_F(NoticesTest, ALostConnectionShowsNothingUnlessTheConfigurationAsks) {
     EXPECT_FALSE(IsPopupShown("PopupCheckInternet"));
 }
 
+TEST_F(NoticesTest, TheServicesFileCanAskForTheNoInternetNotice) {
+    services = R"({"settings": {"network.checkInternet": "true"}, "faults": {"network": "fail"}})";
+    Relaunch();
+    Run(5);
+    EXPECT_TRUE(IsPopupShown("PopupCheckInternet"));
+}
+
 TEST_F(NoticesTest, TimeInTheBackgroundIsNoLostConnection) {
     Frames();
     Away(60);

@@ -102,6 +102,43 @@ TEST_F(StartUpTest, SigningInIsRetriedOnlyAfterAFailure) {
     EXPECT_FALSE(FirebaseManager::RetryFirebaseAuth());
 }
 
+TEST_F(StartUpTest, ASignInWithoutAUserOrATokenIsAFailureThatCanBeRetried) {
+    const struct {
+        const char* setting;
+        const char* warning;
+    } cases[] = {{"noUser", "[FirebaseManager] Anonymous Firebase auth returned no user."},
+                 {"emptyToken", "[FirebaseManager] Firebase auth token unavailable: "}};
+    for (const auto& [setting, warning] : cases) {
+        services = json{{"auth", {{setting, true}}}}.dump();
+        Relaunch();
+        StartServices();
+        EXPECT_TRUE(FirebaseManager::IsFirebaseAuthAttemptFinished()) << setting;
+        EXPECT_FALSE(FirebaseManager::IsFirebaseAuthReady()) << setting;
+        EXPECT_TRUE(FirebaseManager::RetryFirebaseAuth()) << setting;
+        Frames(5);
+        EXPECT_FALSE(FirebaseManager::IsFirebaseAuthReady()) << setting;
+        EXPECT_EQ(Logged(warning), 2) << setting;
+    }
+}
+
+TEST_F(StartUpTest, APushMessageIsLoggedWithItsSender) {
+    services = R"({"cloud": {"pushFrom": "news-desk"}})";
+    Relaunch();
+    StartServices();
+    EXPECT_EQ(Logged("[FirebaseManager] OnMessageReceived -> Received a new message from: news-desk"), 1);
+}
+
+TEST_F(StartUpTest, AnAttributionThatChangesLaterIsHeardAgain) {
+    services = R"({"attribution": {"network": "Facebook", "change": {"after": 30, "network": "Reward Wall"}}})";
+    Relaunch();
+    StartServices();
+    Run(20);
+    EXPECT_EQ(Prefs::GetInt("incentuser"), 0);
+    Run(15);
+    EXPECT_EQ(Prefs::GetInt("incentuser"), 1);
+    EXPECT_EQ(ServicesCalls().overlayLaunches, 1);
+}
+
 TEST_F(StartUpTest, NoTokenReachesTheLog) {
     StartServices();
     TrackingManager::LogAdjustEvent("FTD_IAP");

@@ -1,5 +1,7 @@
 #include "foundation/config/game_config.h"
 
+#include "platform/account_settings.h"
+
 namespace frellow {
 
 GameConfig SceneConfig() {
@@ -37,6 +39,8 @@ GameConfig SceneConfig() {
     config.almedia_check_seconds = config.vybs_check_seconds = config.fluent_check_seconds =
         config.mistplay_check_seconds;
     config.almedia_reward = config.vybs_reward = config.fluent_reward = config.mistplay_reward;
+
+    config.checkInternet = AccountSettings::Get("network.checkInternet") == "true";
     return config;
 }
 

@@ -193,6 +193,27 @@ TEST_F(RewardedTest, TheReadyUnitThatPaysBestIsShown) {
     EXPECT_EQ(outcomes, "reward reward reward ");
 }
 
+TEST_F(RewardedTest, AnAdThatTheNetworkDropsIsNoLongerOffered) {
+    // The second unit pays best, and its first ad goes five seconds after it has loaded, ten seconds in.
+    services = R"({"mediation": {"revenue": {"sandbox-rewarded-2": 0.05}, "dropAfter": {"sandbox-rewarded-2": 5}}})";
+    Relaunch();
+    StartServices();
+    Run(17);
+    Request();
+    WatchAd();
+    EXPECT_EQ(Events("mediation", "impression").back().at("unit"), "sandbox-rewarded-1");
+    EXPECT_EQ(std::exchange(outcomes, ""), "reward ");
+
+    services = R"({"mediation": {"dropAfter": {"Rewarded": 5}}})";
+    Relaunch();
+    StartServices();
+    Run(7);
+    EXPECT_FALSE(AdHelper::RVAvailable());
+    Request();
+    EXPECT_THAT(Toast(), testing::HasSubstr("No ad is ready"));
+    EXPECT_EQ(outcomes, "failure ");
+}
+
 TEST_F(RewardedTest, TheManagersOwnFormatCountsTheAdsOfTheWaterfall) {
     CorvaneServices::SetAdConfig(false, false, false, true);
     CorvaneServices::Initialize();

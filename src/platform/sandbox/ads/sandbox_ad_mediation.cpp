@@ -26,6 +26,7 @@ void Raise(const Signal<const AdInfo&>& event, const AdInfo& ad) {
 SandboxAdMediation::SandboxAdMediation() : SandboxService("mediation") {
     noFill = Settings().value("noFill", noFill);
     revenue = Settings().value("revenue", revenue);
+    dropAfter = Settings().value("dropAfter", dropAfter);
     adSeconds = Settings().value("adSeconds", kUsualAdSeconds);
     rewardAfterClose = Settings().value("rewardAfterClose", false);
     rewardDelay = Settings().value("rewardDelay", 0.0f);
@@ -69,8 +70,20 @@ Task<> SandboxAdMediation::Fill(AdFormat format, std::string unitId) {
     Unit& unit = units_[unitId];
     unit.ad = ad;
     unit.hasPaid = false;
+    const int load = ++unit.loads;
     Raise(Events(format).loaded, ad);
     RefreshBanner(unit);
+    for (const std::string& key : {unitId, NameOf(format)}) {
+        if (dropAfter.contains(key)) {
+            DropLater(unitId, load, dropAfter.at(key));
+            break;
+        }
+    }
+}
+
+Task<> SandboxAdMediation::DropLater(std::string unitId, int load, float seconds) {
+    co_await RealSeconds(seconds);
+    if (units_[unitId].loads == load) Expire(unitId);
 }
 
 bool SandboxAdMediation::IsReady(AdFormat format, const std::string& unitId) const {

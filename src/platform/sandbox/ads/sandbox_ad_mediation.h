@@ -40,6 +40,9 @@ public:
     std::set<std::string> noFill;
     /// In US dollars, for the units that do not pay the usual cent.
     std::map<std::string, double> revenue;
+    /// By unit, or else by format: the seconds after which a loaded ad that has not been shown is dropped, as Expire
+    /// does.
+    std::map<std::string, float> dropAfter;
     /// How long a full-screen ad runs.
     float adSeconds;
     /// Whether a reward is reported after the ad's close instead of before it: a frame later, or `rewardDelay` seconds.
@@ -53,11 +56,13 @@ private:
         // For a banner.
         bool isVisible = false;
         bool hasPaid = false;
+        int loads = 0;
         Ref<Placeholder> view;
     };
 
     Task<> Fill(AdFormat format, std::string unitId);
     Task<> Present(AdFormat format, std::string unitId);
+    Task<> DropLater(std::string unitId, int load, float seconds);
     void RefreshBanner(Unit& unit);
     void ReportImpression(const AdInfo& ad);
     Action ClickReporter(const AdInfo& ad);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/async/waits.h"
+
 namespace frellow {
 
 SandboxAttribution::SandboxAttribution()
@@ -9,13 +11,27 @@ SandboxAttribution::SandboxAttribution()
       deviceId(Settings().value("deviceId", "sandbox-device")),
       advertisingId(Settings().value("advertisingId", "00000000-0000-4000-8000-000000000001")),
       install{Settings().value("network", "Organic"), Settings().value("campaign", "")},
-      callbacks_(Settings()) {}
+      callbacks_(Settings()) {
+    if (const auto later = Settings().find("change"); later != Settings().end()) {
+        change = InstallAttribution{later->value("network", ""), later->value("campaign", "")};
+        changeSeconds = later->value("after", 0.0);
+    }
+}
 
 void SandboxAttribution::Start(AttributionConfig config) {
     Record("start", {{"environment", config.isProduction ? "production" : "sandbox"}});
     RespondWith("Start", [this, changed = std::move(config.attributionChanged)] {
-        if (changed) callbacks_.Call([changed, install = install] { changed(install); });
+        if (!changed) return;
+        callbacks_.Call([changed, install = install] { changed(install); });
+        if (change) ChangeLater(changed);
     });
+}
+
+Task<> SandboxAttribution::ChangeLater(std::function<void(InstallAttribution)> changed) {
+    co_await RealSeconds(changeSeconds);
+    install = *change;
+    Record("attribution_changed", {{"network", install.Network}, {"campaign", install.Campaign}});
+    callbacks_.Call([changed, install = install] { changed(install); });
 }
 
 void SandboxAttribution::TrackEvent(const std::string& token, const PartnerParameters& parameters) {

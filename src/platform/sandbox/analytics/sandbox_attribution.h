@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/async/task.h"
 #include "platform/analytics/attribution.h"
 #include "platform/sandbox/callback_threads.h"
 #include "platform/sandbox/sandbox_service.h"
@@ -24,10 +27,14 @@ public:
     std::string advertisingId;
     /// The settings "network" and "campaign".
     InstallAttribution install;
+    /// The setting "change": what the install is attributed to instead, `changeSeconds` after the start.
+    std::optional<InstallAttribution> change;
+    double changeSeconds = 0;
 
 private:
     template <class T>
     void Answer(std::string operation, T value, std::function<void(T)> answer);
+    Task<> ChangeLater(std::function<void(InstallAttribution)> changed);
 
     CallbackThreads callbacks_;
 };
