@@ -20,6 +20,9 @@ namespace {
 
 namespace Key = GameConstant::TrackingKey;
 
+/// How long a reward that the close says is due may take to be reported, before the request counts as failed.
+constexpr float kRewardDueSeconds = 10;
+
 /// Sees to it that a request ends once, in one of the caller's two actions, whatever is reported after that.
 class RewardRequest {
 public:
@@ -90,10 +93,12 @@ void PayWithAd(const std::shared_ptr<RewardRequest>& request, std::string_view p
         HidePopupLoading();
         request->Fail();
     };
-    // The mediation says at the close whether the ad ran long enough to pay, however late it reports the reward.
+    // The mediation says at the close whether the ad ran long enough to pay. A reward that it then never reports
+    // must not hold the caller's screen for good.
     const auto close = [request](bool isRewardDue) {
         HidePopupLoading();
-        if (!isRewardDue) request->Fail();
+        if (!isRewardDue) return request->Fail();
+        AppLovinManager::Instance()->AfterRealTime(kRewardDueSeconds, [request] { request->Fail(); });
     };
     TopCanvas::Instance()->popupLoading().Show();
     const bool wasAsked = AppLovinManager::ShowRewardedAd(

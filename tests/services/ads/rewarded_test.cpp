@@ -69,6 +69,18 @@ TEST_F(RewardedTest, ARequestEndsOnceWhenTheRewardComesLongAfterTheClose) {
         EXPECT_EQ(std::exchange(outcomes, ""), outcome) << which;
         EXPECT_FALSE(IsPopupShown("PopupLoading")) << which;
     }
+
+    // A reward that is due but never reported fails the request in the end, and one that comes after that is ignored.
+    Mediation().rewardDelay = 1000;
+    Request();
+    WatchAd();
+    Run(9);
+    EXPECT_EQ(outcomes, "");
+    Run(2);
+    EXPECT_EQ(std::exchange(outcomes, ""), "failure ");
+    Mediation().Events(AdFormat::Rewarded).rewarded.Emit({});
+    Frames();
+    EXPECT_EQ(outcomes, "");
 }
 
 TEST_F(RewardedTest, EveryOtherEndRunsTheFailureActionOnce) {
