@@ -32,6 +32,15 @@ TEST_F(OfferPickTest, NeverOffersToRemoveAdsThatAreGone) {
     EXPECT_EQ(PickOffer(), std::nullopt);
 }
 
+TEST_F(OfferPickTest, NeverOffersTheUnlimitedLives) {
+    Config().First_time_offer_order = {"unlimited_stamina_classic", "gold_bundle", "unlimited_stamina_classic"};
+    Config().Random_seed_offer = {{"unlimited_stamina_classic", 70}, {"hint_bundle", 30}};
+    EXPECT_EQ(PickOffer(), ShopPackId::gold_bundle);
+    EXPECT_EQ(PlayerSave().offerShowed, 2);
+    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(PickOffer(), ShopPackId::hint_bundle);
+    EXPECT_EQ(PlayerSave().offerShowed, 3);
+}
+
 }  // namespace
 
 }  // namespace frellow

@@ -68,6 +68,24 @@ TEST_F(RoadTest, ANewPlayerWinsThreeLevelsWithoutAnError) {
     EXPECT_EQ(errors, 0);
 }
 
+TEST_F(RoadTest, OffersThatNameTheUnlimitedLivesPassOverThem) {
+    SetRemote(R"("IAP_offer_interval": 1, "First_time_offer_order": ["unlimited_stamina_classic", "gold_bundle"],
+        "Random_seed_offer": [{"offerId": "unlimited_stamina_classic", "percent": 50},
+                              {"offerId": "hint_bundle", "percent": 50}])");
+    LaunchToMap();
+    std::vector<std::string> offers;
+    for (int level = 1; level <= 3; ++level) {
+        ASSERT_NO_FATAL_FAILURE(StartLevel());
+        ASSERT_NO_FATAL_FAILURE(WinLevel());
+        ASSERT_NO_FATAL_FAILURE(LeaveWithoutBonus());
+        Run(1);
+        if (!IsShown("PopupOfferPack")) continue;
+        offers.push_back(Reported("popup_displayed").back().at("pop_up_name"));
+        Press("Close");
+    }
+    EXPECT_EQ(offers, (std::vector<std::string>{"gold_bundle", "hint_bundle", "hint_bundle"}));
+}
+
 TEST_F(RoadTest, ANewPlayerWinsThreeLevelsWithEveryOutsideServiceFailing) {
     PatchServices(EveryServiceFaulted("fail").dump());
     Launch();

@@ -43,6 +43,12 @@ struct ShopData {
     ShopTabItemData specialOfferShopDatas;
 };
 
+/// Whether buying the pack leaves the player with anything. No rule of the game looks at unlimited lives, so their pack
+/// grants nothing and is sold nowhere, although a purchase of it still completes.
+constexpr bool GrantsAnything(ShopPackId pack) {
+    return pack != ShopPackId::unlimited_stamina_classic;
+}
+
 constexpr bool IsTicketBundle(ShopPackId pack) {
     return pack >= ShopPackId::small_skip_bundle && pack <= ShopPackId::huge_skip_bundle;
 }

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "foundation/records/shop_pack_id.h"
-
 namespace frellow {
 
 void PopupOffer::Show(std::vector<ShopItemData> items) {
@@ -18,7 +16,7 @@ void PopupOffer::Show(std::vector<ShopItemData> items) {
 void PopupOffer::LoadRows() {
     for (std::size_t index = 0; index < shopRows_.size(); ++index) {
         const ShopItemData& item = shopItemDatas_[index];
-        shopRows_[index]->GetNode().SetActive(item.shopPackId != ShopPackId::unlimited_stamina_classic);
+        shopRows_[index]->GetNode().SetActive(GrantsAnything(item.shopPackId));
         shopRows_[index]->Load(item, [this](const ShopItemData& bought) { OnBuySuccess(bought); });
     }
 }

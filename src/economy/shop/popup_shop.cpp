@@ -13,9 +13,7 @@ namespace frellow {
 namespace {
 
 bool IsOnSale(ShopPackId pack) {
-    // No rule of the game looks at unlimited lives, so the buyer would get nothing.
-    if (pack == ShopPackId::unlimited_stamina_classic) return false;
-    return !IsTicketBundle(pack) || AdHelper::CanShowAdsTicket();
+    return GrantsAnything(pack) && (!IsTicketBundle(pack) || AdHelper::CanShowAdsTicket());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "flow/home/offer_pick.h"
 
+#include "economy/catalogue/shop_data.h"
 #include "economy/no_ads/no_ads_controller.h"
 #include "foundation/config/game_config_controller.h"
 #include "foundation/core/fb_utils.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr int kMaxDraws = 100;
 
 bool IsPointless(ShopPackId pack) {
-    return pack == ShopPackId::no_ads_forever && NoAdsController::IsNoAds();
+    return !GrantsAnything(pack) || (pack == ShopPackId::no_ads_forever && NoAdsController::IsNoAds());
 }
 
 std::optional<ShopPackId> Draw() {
