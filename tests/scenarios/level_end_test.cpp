@@ -102,6 +102,24 @@ TEST_F(WinTest, AMilestoneOffersItsAces) {
     EXPECT_EQ(PlayerSave().currentAceCard, AceCardType::Cat);
 }
 
+TEST_F(WinTest, TheRouletteComesAsLatePastTheLastMilestoneAsBeforeIt) {
+    // The last set of Aces comes at level 80.
+    for (const int level : {4, 90}) {
+        SCOPED_TRACE(level);
+        SetShortLevel(level);
+        LaunchToMap();
+        StartLevel();
+        ASSERT_TRUE(Solitaire::TablePlayer([this] { Frames(); }).Win());
+        ASSERT_TRUE(RunUntil([] { return IsShown("PopupWin"); }));
+        Run(0.75);
+        EXPECT_FALSE(CanPress("Ad"));
+        Run(0.1);
+        EXPECT_TRUE(CanPress("Ad"));
+        EXPECT_EQ(Shows("%"), level == 4);
+        Quit();
+    }
+}
+
 TEST_F(WinTest, TheRatingPromptLeadsAHappyPlayerToTheStore) {
     PatchServices(R"({"faults": {"review.Launch": "fail"}})");
     Win(9);

@@ -89,8 +89,9 @@ Routine PopupWin::Present() {
         progressRewardSlider->TweenTo(static_cast<float>(after), kProgressSeconds).OnComplete(*this, [this] {
             if (currentProgressReward >= kComplete) progressRewardIconAnimator->SetTrigger("Ready");
         });
-        co_await Seconds(kProgressSeconds);
     }
+    // The roulette keeps its time even where no bar fills before it.
+    co_await Seconds(kProgressSeconds);
 
     Node& roulette = rouletteHandler->GetNode().SetActive(true).SetScale(0);
     Sequence(roulette).Append(TweenScale(roulette, 1.2f, 0.15f)).Append(TweenScale(roulette, 1, 0.1f));
