@@ -261,6 +261,30 @@ TEST_F(RoadTest, ALevelThatCannotBeDealtLeadsBackHome) {
     EXPECT_EQ(PlayerSave(), before);
 }
 
+TEST_F(RoadTest, OnlyATravelCoinDealShowsItsTravelBar) {
+    const std::vector<std::pair<EndGameMode, std::string_view>> deals{
+        {EndGameMode::Basic, ""},
+        {EndGameMode::MoveCardToTarget, R"("cards": {"cardSuit": 4, "cardValue": 1, "count": 1}, "targetZone": 1)"},
+        {EndGameMode::TravelCoin,
+         R"("coinPlacements": [{"column": 6, "position": [2]}, {"column": 7, "position": [5]}])"}};
+    for (const auto& [mode, params] : deals) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        SetLevel(4, mode, params);
+        LaunchToMap();
+        StartLevel();
+        const Node* bar = Scenes::Root().Find("Travel bar");
+        ASSERT_NE(bar, nullptr);
+        const Label& count = *bar->GetInChildren<Label>();
+        EXPECT_EQ(count.IsRunning(), mode == EndGameMode::TravelCoin);
+        if (mode != EndGameMode::TravelCoin) continue;
+        EXPECT_EQ(count.Text(), "0/2");
+        Run(3);
+        CheckScreen("table_travel_coins");
+        WinLevel();
+        EXPECT_EQ(count.Text(), "2/2");
+    }
+}
+
 TEST_F(RoadTest, TheTableAndTheHomeScreenFitEveryScreen) {
     SetLevel(14, EndGameMode::TravelCoin, R"("moveLimit": 37, "coinPlacements": [{"column": 5, "position": [2, 4]}])");
     for (const bool hasBanner : {false, true}) {

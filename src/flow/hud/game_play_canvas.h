@@ -31,6 +31,7 @@ public:
 private:
     void BuildTopBar(const Solitaire::TableScene& table);
     void BuildTestControls();
+    void BuildTravelBar();
     void BuildCamera(const Solitaire::TableScene& table);
 
     void OnCreate() override;

@@ -44,6 +44,7 @@ GamePlayCanvas& GamePlayCanvas::AddTo(const TableScene& table) {
     screen.bottomUI = AddBoosterBar(table);
     screen.inGameHolder = table.inGameHolder;
     AddFreeGoldOffer(table.inGameHolder);
+    screen.BuildTravelBar();
     screen.BuildCamera(table);
 
     Node& popups = table.root.Spawn<Canvas>("Level popups", CanvasOrder::kTablePopups).GetNode();
@@ -62,6 +63,12 @@ void GamePlayCanvas::BuildTopBar(const TableScene& table) {
     banner = topUI->AddChild("Level banner").Place({95, -248}, {}, Anchor::kTop).Add<TravelCoinText>();
     table.effects.travelCoinTarget =
         banner->goalHolder->Spawn<CardGoalProgressBar>("Goal bar").GetNode().SetOffset({20, 0});
+}
+
+void GamePlayCanvas::BuildTravelBar() {
+    // Across from the free gold, at the same height.
+    constexpr Vec2 kPlace{24 + Kit::kCounterSize.x / 2, 330};
+    inGameHolder->Spawn<TravelBar>("Travel bar").GetNode().Place(kPlace, {}, Anchor::kBottomLeft);
 }
 
 void GamePlayCanvas::BuildTestControls() {
