@@ -154,6 +154,7 @@ TableScene BuildTable() {
     root.Spawn<StatsManager>("Stats Manager");
     SettingsManager& settings = root.Spawn<SettingsManager>("Settings Manager");
     settings.hintNotify = hintNotify;
+    game.settingsModalOverlay = settings.pagesCanvas;
     AddGauges(*preview.Parent(), settings, score);
 
     root.Spawn<TestCardLogicManager>("Hint search");

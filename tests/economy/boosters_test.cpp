@@ -132,6 +132,24 @@ TEST_F(BoostersTest, ClosingTheOfferResumesTheTable) {
     EXPECT_FALSE(Table().IsPaused());
 }
 
+TEST_F(BoostersTest, TheRestartButtonPulsesWhileAWonDealIsNotPaused) {
+    Deal();
+    const Node& restart = ButtonOf(BoosterType::Restart).GetNode();
+    const auto largest = [&] {
+        float scale = 0;
+        RunUntil([&] { return (scale = std::max(scale, restart.Scale().x)) < 0; }, 1);
+        return scale;
+    };
+    EXPECT_FLOAT_EQ(largest(), 1);
+
+    Table().SetGameState(Solitaire::GameManager::GameStates::WON_PLAYING);
+    EXPECT_GT(largest(), 1.1f);
+
+    Table().SetPaused(true);
+    Frames(2);
+    EXPECT_FLOAT_EQ(largest(), 1);
+}
+
 TEST_F(BoostersTest, WithoutAHintTheNoticeOffersTheShuffleAndNoHintIsSpent) {
     Hold(ItemType::Hint_Booster, 1);
     Hold(ItemType::Shuffle_Booster, 1);

@@ -2,6 +2,7 @@
 
 #include "economy/boosters/booster_button.h"
 #include "economy/boosters/popup_tutorial_stuck.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "foundation/records/item_type.h"
 #include "solitaire/game/game_manager.h"
@@ -33,6 +34,21 @@ ButtonPulse& AddPulse(const BoosterButton& booster) {
     return pulse;
 }
 
+/// Swells and shrinks the restart button for as long as its bool "WinningState" is on.
+Animator& AddResetPulse(const BoosterButton& restart) {
+    constexpr float kSwollenScale = 1.12f;
+    constexpr float kPulseSeconds = 0.8f;
+    Node& node = restart.GetNode();
+    auto& animator = node.Add<Animator>();
+    animator.AddClip("Pulse", Clip(kPulseSeconds, true)
+                                  .Scale(node, {{0, Vec3(1)},
+                                                {kPulseSeconds / 2, Vec3(kSwollenScale), InOutQuad},
+                                                {kPulseSeconds, Vec3(1), InOutQuad}}));
+    animator.AddClip("Rest", Clip().Scale(node, {{0, Vec3(1)}}));
+    animator.AddBool("WinningState", "Pulse", "Rest");
+    return animator;
+}
+
 void FillNotice(Solitaire::HintNotify& notice, BoosterButton& mainShuffle) {
     BoosterButton& shuffle = AddBoosterButton(*notice.shuffleButton, BoosterType::Shuffle, false);
     shuffle.GetNode().SetName("NoticeShuffle");
@@ -48,13 +64,16 @@ Node& AddBoosterBar(const Solitaire::TableScene& table) {
     Node& bar = table.bars.AddChild("BoosterBar").SetAnchors(Anchor::kBottomLeft, Anchor::kBottomRight);
     bar.SetPivot(Anchor::kBottom).SetSizeDelta({0, kBoosterBarHeight});
     // It reaches down behind whatever lifts the bar.
-    Kit::AddBackdrop(bar, kBarColor).GetNode().Stretch({.bottom = -Canvas::kReferenceSize.y});
+    Node& backdrop = Kit::AddBackdrop(bar, kBarColor).GetNode().Stretch({.bottom = -Canvas::kReferenceSize.y});
 
     Node& row = Kit::AddRow(bar, "Boosters", kButtonGap).SetOffset({0, kButtonLift});
-    AddBoosterButton(row, BoosterType::Restart).onlyShowRemain = true;
+    BoosterButton& restart = AddBoosterButton(row, BoosterType::Restart);
+    restart.onlyShowRemain = true;
 
     Solitaire::GameManager& game = table.game;
     game.bottomBar = bar;
+    game.bottomBar_FullWidth = backdrop;
+    game.btnConfirmReset = AddResetPulse(restart);
     game.btnUndo = HandToTable(AddBoosterButton(row, BoosterType::Undo));
     game.btnRedo = HandToTable(AddBoosterButton(row, BoosterType::Redo));
 
