@@ -45,17 +45,20 @@ Atlas ReadAtlas(std::string_view name) {
     return atlas;
 }
 
+const Atlas& AtlasNamed(std::string_view name) {
+    auto& atlases = RunLocal<Atlases>().byName;
+    auto atlas = atlases.find(name);
+    if (atlas == atlases.end()) atlas = atlases.emplace(name, ReadAtlas(name)).first;
+    return atlas->second;
+}
+
 const Sprite* Find(std::string_view name) {
     const std::size_t slash = name.find('/');
     if (slash == name.npos) return nullptr;
 
-    auto& atlases = RunLocal<Atlases>().byName;
-    const std::string_view atlasName = name.substr(0, slash);
-    auto atlas = atlases.find(atlasName);
-    if (atlas == atlases.end()) atlas = atlases.emplace(atlasName, ReadAtlas(atlasName)).first;
-
-    const auto sprite = atlas->second.find(name.substr(slash + 1));
-    return sprite == atlas->second.end() ? nullptr : &sprite->second;
+    const Atlas& atlas = AtlasNamed(name.substr(0, slash));
+    const auto sprite = atlas.find(name.substr(slash + 1));
+    return sprite == atlas.end() ? nullptr : &sprite->second;
 }
 
 }  // namespace
@@ -68,6 +71,11 @@ Sprite Sprite::Named(std::string_view name) {
 
 bool Sprite::Exists(std::string_view name) {
     return Find(name) != nullptr;
+}
+
+std::vector<std::pair<std::string, Sprite>> Sprite::AllIn(std::string_view atlas) {
+    const Atlas& sprites = AtlasNamed(atlas);
+    return {sprites.begin(), sprites.end()};
 }
 
 Sprite Sprite::Of(std::shared_ptr<Texture> texture) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/graphics/texture.h"
@@ -13,6 +16,8 @@ struct Sprite {
     /// "atlas/name", as baked from assets/art. An unknown name logs an error and gives an empty sprite.
     static Sprite Named(std::string_view name);
     static bool Exists(std::string_view name);
+    /// Every sprite of an atlas with its name, in the order of the atlas's index. None for an unknown atlas.
+    static std::vector<std::pair<std::string, Sprite>> AllIn(std::string_view atlas);
 
     /// All of a texture, at one unit a pixel.
     static Sprite Of(std::shared_ptr<Texture> texture);

@@ -1,8 +1,10 @@
 #include "solitaire/looks/card_sprite_manager.h"
 
 #include <array>
-
-#include <fmt/core.h>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -13,21 +15,43 @@
 namespace frellow::Solitaire::CardSpriteManager {
 namespace {
 
-/// The 52 faces of one atlas, in which they are named as in "10_hearts" and "Q_spades".
+/// 0 for a word that names no rank, such as "Card".
+int RankOf(std::string_view word) {
+    if (word == "A") return kAce;
+    if (word == "J") return 11;
+    if (word == "Q") return 12;
+    if (word == "K") return kKing;
+    return Strings::ParseInt(word).value_or(0);
+}
+
+/// A picture's rank, 0 for one that is no face, and its suit, NONE for a word that names none of the four.
+std::pair<int, CardSuit> ParseFace(std::string_view name) {
+    const std::vector<std::string> words = Strings::Split(Strings::ReplaceAll(name, "(Clone)", ""), '_');
+    const int rank = words.empty() ? 0 : RankOf(words[0]);
+    const std::string suitWord = words.size() > 1 ? Strings::ToUpper(words[1]) : "";
+    if (suitWord == "HEARTS" || suitWord == "HEARTS ") return {rank, CardSuit::HEARTS};
+    if (suitWord == "DIAMONDS") return {rank, CardSuit::DIAMONDS};
+    if (suitWord == "CLUBS") return {rank, CardSuit::CLUBS};
+    if (suitWord == "SPADES" || suitWord == "SPADE" || suitWord == "SPADE ") return {rank, CardSuit::SPADES};
+    return {rank, CardSuit::NONE};
+}
+
+/// The faces of one atlas, whose pictures are named by rank and suit, as in "10_hearts" or "Q_SPADE". The rank is A, 2
+/// to 10, J, Q or K, and the suit is read in any case. A copy's "(Clone)" is no part of the name, and of two pictures
+/// of one card the later counts. A face that the atlas lacks is empty.
 class FaceMap {
 public:
     explicit FaceMap(std::string_view atlas) {
-        for (const CardTpl card : FullDeck()) {
-            const std::string_view name = VALUE_REF[card.value];
-            const std::string_view rank = card.value == 10 ? name : name.substr(0, 1);
-            (*this)[card] = Sprite::Named(fmt::format("{}/{}_{}", atlas, rank, Strings::ToLower(NameOf(card.suit))));
+        for (const auto& [name, sprite] : Sprite::AllIn(atlas)) {
+            const auto [rank, suit] = ParseFace(name);
+            if (rank >= kAce && rank <= kKing) faces_[suit][rank - kAce] = sprite;
         }
     }
 
-    Sprite& operator[](CardTpl card) { return faces_.at(static_cast<int>(card.suit)).at(card.value - kAce); }
+    Sprite& operator[](CardTpl card) { return faces_[card.suit].at(card.value - kAce); }
 
 private:
-    std::array<std::array<Sprite, kKing>, kSuitCount> faces_;
+    std::map<CardSuit, std::array<Sprite, kKing>> faces_;
 };
 
 struct Faces {

@@ -1,7 +1,14 @@
+#include <fstream>
 #include <set>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/run_local.h"
+#include "engine/files/files.h"
 #include "solitaire/looks/card_sprite_manager.h"
 #include "solitaire/looks/skin_manager.h"
+#include "tests/engine/support/engine_test.h"
 #include "tests/solitaire/support/table_test.h"
 
 namespace frellow::Solitaire {
@@ -38,6 +45,55 @@ TEST_F(SkinsTest, TheChosenSetDressesTheAcesSuitBySuit) {
     EXPECT_TRUE(CardSpriteManager::GetCardSprite(ParseCard("Ah")) == Sprite::Named("aces/cat_hearts"));
     EXPECT_TRUE(CardSpriteManager::GetGrandelSprite(ParseCard("Ac")) == Sprite::Named("aces/cat_clubs"));
     EXPECT_TRUE(CardSpriteManager::GetCardSprite(ParseCard("Th")) == Sprite::Named("cards/10_hearts"));
+}
+
+/// Atlases of faces whose pictures were named by hand, each 10 units to the right of the one before it.
+class FaceAtlasTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::filesystem::create_directory(assets.Path() / "art");
+        realAssets = std::exchange(RunLocal<Files::Folders>().assets, assets.Path());
+    }
+
+    void TearDown() override {
+        RunLocal<Files::Folders>().assets = realAssets;
+        EngineTest::TearDown();
+    }
+
+    void WriteAtlases(const std::vector<std::string>& names) {
+        nlohmann::json index{{"pages", {{{"file", "faces-0.pam"}, {"width", 1000}, {"height", 10}}}}};
+        for (int x = 0; const std::string& name : names) {
+            index["sprites"][name] = {{"page", 0}, {"x", x}, {"y", 0}, {"w", 10}, {"h", 10}, {"size", {10, 10}}};
+            x += 10;
+        }
+        std::ofstream(assets.Path() / "art/cards.json") << index;
+        std::ofstream(assets.Path() / "art/cards_large.json") << index;
+    }
+
+    /// Where the face stands in its atlas, or -1 for none.
+    static int PlaceOf(const Sprite& face) { return face ? static_cast<int>(face.uv.min.x * 1000 + 0.5f) : -1; }
+
+private:
+    TemporaryFolder assets;
+    Files::Path realAssets;
+};
+
+TEST_F(FaceAtlasTest, TakesEachFaceByItsRankAndSuitWordsAndPassesOverTheRest) {
+    // The index lists them by name, so the upper-case "5_CLUBS" comes before "5_clubs", which replaces it.
+    WriteAtlases({"10_HEARTS", "5_CLUBS", "5_clubs", "7_Diamonds", "A_hearts ", "Card_back", "J_Clubs(Clone)",
+                  "K_spade ", "Q_Spade", "back", "14_spades", "0_hearts", "x_hearts", "3_stars"});
+    const std::vector<std::pair<CardTpl, int>> faces{{{10, CardSuit::HEARTS}, 0},   {{5, CardSuit::CLUBS}, 20},
+                                                     {{7, CardSuit::DIAMONDS}, 30}, {{kAce, CardSuit::HEARTS}, 40},
+                                                     {{11, CardSuit::CLUBS}, 60},   {{kKing, CardSuit::SPADES}, 70},
+                                                     {{12, CardSuit::SPADES}, 80},  {{3, CardSuit::NONE}, 130},
+                                                     {{2, CardSuit::SPADES}, -1},   {{3, CardSuit::HEARTS}, -1}};
+    CardSpriteManager::LoadCard();
+    for (const auto& [card, place] : faces) {
+        SCOPED_TRACE(fmt::format("{} of {}", card.value, NameOf(card.suit)));
+        EXPECT_EQ(PlaceOf(CardSpriteManager::GetCardSprite(card)), place);
+        EXPECT_EQ(PlaceOf(CardSpriteManager::GetGrandelSprite(card)), place);
+    }
 }
 
 }  // namespace
