@@ -9,9 +9,10 @@
 namespace frellow::Solitaire {
 namespace {
 
-/// The coin peeps out of the strip that a covered card shows.
-constexpr Vec3 kCoinPosition{0, 84, -0.2f};
-constexpr Vec2 kCoinSize{48, 48};
+/// The coin stands whole in the strip that a covered card keeps in sight, and is as tall as that strip.
+constexpr float kCoinSide = FACE_DOWN_Y_OFFSET;
+constexpr Vec3 kCoinPosition{0, (kCardSize.y - FACE_DOWN_Y_OFFSET) / 2, -0.2f};
+constexpr Vec2 kCoinSize{kCoinSide, kCoinSide};
 constexpr Color kGhostGlow = Color::Hex(0xffd84a);
 
 Image& AddSide(Node& card, std::string name, Sprite sprite) {
