@@ -3,6 +3,8 @@
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
 #include "flow/levels/level_controller.h"
 #include "foundation/core/event_bus.h"
 #include "foundation/core/game_constant.h"
@@ -25,6 +27,16 @@ constexpr float kEntranceScale = 1.2f;
 constexpr Vec3 kPunch{0.2f};
 constexpr int kPunchSwings = 4;
 constexpr float kPunchElasticity = 0.8f;
+
+/// The entrance is laid out for a booster bar at the foot of the screen. A banner ad that lifts the bar lifts the
+/// entrance as far, so that the bar's lessons, which come with it, stay clear of the goal.
+Vec2 EntrancePosition() {
+    Vec2 position = kEntrancePosition;
+    if (const Node* bar = GameManager::Instance()->bottomBar) {
+        position.y += (Screen::Size().y - Screen::RectOf(*bar).max.y) / Canvas::PixelsPerUnit();
+    }
+    return position;
+}
 
 std::string RankOf(int value) {
     switch (value) {
@@ -113,7 +125,7 @@ void TravelCoinText::SetTextCondition(const std::string& condition) {
 
 void TravelCoinText::ShowTitle() {
     CheckAndActivateTitle();
-    Node& titleTransform = GetNode().SetScale(0).SetOffset(kEntrancePosition);
+    Node& titleTransform = GetNode().SetScale(0).SetOffset(EntrancePosition());
     titleCanvasGroup->alpha = 0;
     Sequence(*this)
         .Append(TweenScale(titleTransform, kEntranceScale, showDuration).Ease(OutBounce))
