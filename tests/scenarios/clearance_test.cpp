@@ -1,7 +1,15 @@
+#include <fmt/ranges.h>
+
+#include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "flow/home/popup_main_menu.h"
+#include "flow/map/road.h"
+#include "tests/offers/game/support/offers_test.h"
 #include "tests/scenarios/support/game_test.h"
+#include "ui/popups/base_popup.h"
 
 namespace frellow {
 namespace {
@@ -23,8 +31,40 @@ bool Overlap(const Rect& one, const Rect& other) {
     return one.Intersection(other).Size().x > 0.5f && one.Intersection(other).Size().y > 0.5f;
 }
 
+/// The screen rectangles of what is drawn on and beneath these nodes.
+std::vector<Rect> DrawnRects(std::initializer_list<const Node*> nodes) {
+    std::vector<Rect> rects;
+    for (const Node* node : nodes) {
+        if (!node) continue;
+        for (const Graphic* graphic : node->GetAllInChildren<Graphic>()) {
+            if (graphic->color.a > 0 && IsSeen(graphic->GetNode())) rects.push_back(Screen::RectOf(graphic->GetNode()));
+        }
+    }
+    return rects;
+}
+
 /// What the player must be able to see, on the table and on the map, whatever the shape of the screen.
-class ClearanceTest : public GameTest {};
+class ClearanceTest : public GameTest {
+protected:
+    /// The map of a player at this level, with the partners' buttons and the play-to-earn sticker from level 4 on.
+    void OpenMapAt(int level, std::string_view remote = "") {
+        if (engine) Quit();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        PatchServices(ShowcaseOffers());
+        SetRemote(R"("mistplay_enable": 1, "Show_mistplay_level": 3, "mistplay_auto_popup_level_start": 100,
+                     "almedia_enable": 1, "fluent_enable": 1, "vybs_enable": 1)");
+        SetLevel(level, EndGameMode::TravelCoin, "");
+        if (!remote.empty()) SetRemote(remote);
+        LaunchToMap();
+        for (BasePopup* popup : Scenes::FindAll<BasePopup>()) {
+            if (popup->IsShown() && !dynamic_cast<PopupMainMenu*>(popup)) popup->Hide();
+        }
+        Run(1);
+    }
+
+    static ScrollView& Map() { return *Scenes::Root().Find("Map")->GetInChildren<ScrollView>(); }
+};
 
 TEST_F(ClearanceTest, TheHintLessonLeavesTheGoalReadableWhileTheBannerComesIn) {
     constexpr double kEntranceSeconds = 6;
@@ -56,6 +96,77 @@ TEST_F(ClearanceTest, TheHintLessonLeavesTheGoalReadableWhileTheBannerComesIn) {
                 }
             }
             EXPECT_GT(framesTogether, 0) << "the lesson comes with the banner";
+        }
+    }
+}
+
+TEST_F(ClearanceTest, NoSceneryOrCardOfTheMapShowsUnderTheHeader) {
+    for (const int level : {3, 14}) {
+        OpenMapAt(level);
+        for (const glm::ivec2 size : kScreens) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
+            Screen::Resize(size);
+            Run(0.5);
+            const float start = Map().Scroll();
+            for (float distance = -1500; distance <= 1500; distance += 125) {
+                Map().SetScroll(start + distance);
+                Run(0.3);
+                const Node& home = Scenes::FindAll<PopupMainMenu>().at(0)->GetNode();
+                const std::vector<Rect> header =
+                    DrawnRects({home.Find("Counters"), home.Find("Settings"), home.Find("Left"), home.Find("Right")});
+                ASSERT_FALSE(header.empty());
+                int decorations = 0;
+                for (const Image* image : Map().Content().GetAllInChildren<Image>()) {
+                    const std::string& name = image->GetNode().Name();
+                    if ((name != "Scenery" && name != "Card") || image->color.a <= 0 || !IsSeen(image->GetNode())) {
+                        continue;
+                    }
+                    ++decorations;
+                    const Rect rect = Screen::RectOf(image->GetNode());
+                    for (const Rect& top : header) {
+                        ASSERT_FALSE(Overlap(rect, top)) << name << " scrolled by " << distance;
+                    }
+                }
+                EXPECT_GT(decorations, 4);
+            }
+        }
+    }
+}
+
+// As the map scrolls, every stretch of the road passes the sticker's height, so the sticker keeps clear of its width.
+// The current level stands where the road reaches furthest to the right, and every dot wears all its marks.
+TEST_F(ClearanceTest, ThePartnersStickerKeepsClearOfTheRoadAndTheDots) {
+    std::vector<std::string> goals;
+    for (int level = 9; level <= 16; ++level) {
+        goals.push_back(fmt::format(R"({{"levelId": {}, "flip3Card": true, "goal": {{"type": 1}}}})", level));
+    }
+    OpenMapAt(10, fmt::format(R"("levelApplyHardIcon": [9, 10, 11, 12, 13, 14, 15, 16], "level_goal_config": [{}])",
+                              fmt::join(goals, ", ")));
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::Resize(size);
+        Run(0.5);
+        const Node* sticker = Scenes::Root().Find("PartnerSticker");
+        ASSERT_TRUE(sticker && IsSeen(*sticker));
+        const Rect clear = Screen::RectOf(*sticker);
+        std::vector<Rect> road;
+        for (const Node* block : Map().Content().Children()) {
+            const Node* foot = block->Find("Foot");
+            if (!foot || !IsSeen(*foot)) continue;
+            const Affine toScreen = Screen::WorldToScreen(*foot) * foot->ToWorld();
+            constexpr float kRoadWidth = 124;
+            for (float share = 0; share <= 1; share += 1.0f / 64) {
+                road.push_back(toScreen.Bounds(Rect::Around(Road::PointAt(share), Vec2(kRoadWidth))));
+            }
+            for (const Node* dot : foot->Children()) {
+                if (dot->Name().starts_with("Level")) std::ranges::copy(DrawnRects({dot}), std::back_inserter(road));
+            }
+        }
+        ASSERT_GT(road.size(), 64u);
+        for (const Rect& stretch : road) {
+            EXPECT_TRUE(stretch.max.x < clear.min.x || stretch.min.x > clear.max.x)
+                << "the road reaches " << stretch.min.x << " to " << stretch.max.x << ", the sticker " << clear.min.x
+                << " to " << clear.max.x;
         }
     }
 }

@@ -62,7 +62,9 @@ void PopupMainMenu::BuildTopBar(Node& column) {
     counters.Spawn<StaminaUi>("Lives counter");
     AddGoldBar(counters);
     ticketBar_ = AddAdsTicketBar(counters).GetNode();
-    AddSettingsButton(column).clicked.Connect(*this, &PopupMainMenu::ShowPopupSetting);
+    Button& settings = AddSettingsButton(column);
+    settings.clicked.Connect(*this, &PopupMainMenu::ShowPopupSetting);
+    mapLoader->header.insert(mapLoader->header.end(), {counters, settings.GetNode()});
 }
 
 void PopupMainMenu::BuildSideButtons(Node& column) {
@@ -73,7 +75,9 @@ void PopupMainMenu::BuildSideButtons(Node& column) {
     share.clicked.Connect(*this, &PopupMainMenu::OnShareBtnClick);
     shareButton_ = share.GetNode();
 
-    AddPartnerButtons(AddSideColumn(column, "Right", Anchor::kTopRight, -96));
+    Node& right = AddSideColumn(column, "Right", Anchor::kTopRight, -96);
+    AddPartnerButtons(right);
+    mapLoader->header.insert(mapLoader->header.end(), {left, right});
 }
 
 void PopupMainMenu::BuildBottomBar() {

@@ -1,10 +1,14 @@
 #include "flow/map/block_map_item.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "economy/catalogue/resource_controller.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/graphics/screen.h"
 #include "foundation/core/fb_utils.h"
 #include "ui/kit/kit.h"
 
@@ -42,6 +46,7 @@ constexpr std::array<Spot, 15> kSpots{{{{410, 880}, kTrees},
 
 constexpr std::array<Vec2, 2> kCardPositions{{{-150, 230}, {150, 750}}};
 constexpr float kCardTilt = 9;
+constexpr float kClearingSeconds = 0.2f;
 
 float ShareOfDot(int dot) {
     return static_cast<float>(dot + 1) / BlockMapItem::dotInBlock;
@@ -82,6 +87,19 @@ void BlockMapItem::Load(int index) {
         cards[card]->sprite = pictures[(cards.size() * index + card) % pictures.size()];
     }
     LoadScenery(index);
+    isFresh_ = true;
+}
+
+void BlockMapItem::KeepClearOf(std::span<const Rect> covered) {
+    const float step = std::exchange(isFresh_, false) ? 1 : Time::Delta() / kClearingSeconds;
+    for (const std::vector<Ref<Image>>* images : {&scenery_, &cards}) {
+        for (Image* image : *images) {
+            const Rect rect = Screen::RectOf(image->GetNode());
+            const bool isCovered =
+                std::ranges::any_of(covered, [&rect](const Rect& top) { return top.Overlaps(rect); });
+            image->color.a = std::clamp(image->color.a + (isCovered ? -step : step), 0.0f, 1.0f);
+        }
+    }
 }
 
 void BlockMapItem::LoadScenery(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/image.h"
@@ -15,6 +16,8 @@ public:
 
     /// Block 0 holds the first levels.
     void Load(int index);
+    /// Fades out the scenery and the cards that reach under these screen rectangles, and back in once they are clear.
+    void KeepClearOf(std::span<const Rect> covered);
 
     LevelAction onClick;
 
@@ -27,6 +30,8 @@ private:
     std::vector<Ref<ClassicLevelDotsItemUi>> dots;
     std::vector<Ref<Image>> cards;
     std::vector<Ref<Image>> scenery_;
+    /// Loaded since the last look at what covers it, so its scenery shows or hides at once.
+    bool isFresh_ = true;
 };
 
 }  // namespace frellow

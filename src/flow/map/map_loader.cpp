@@ -1,5 +1,7 @@
 #include "flow/map/map_loader.h"
 
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/screen.h"
 #include "flow/map/block_map_item.h"
 
 namespace frellow {
@@ -27,6 +29,21 @@ void MapLoader::Build() {
 
     Node& approach = scroller->View().Content().Spawn<Image>("Approach", "map/road").GetNode();
     approach.Place({0, kFootRoom - Road::kBlockHeight / 2}, approach.Size(), Anchor::kBottom);
+}
+
+void MapLoader::OnLateFrame() {
+    std::vector<Rect> covered;
+    for (const Node* part : header) {
+        if (!part || !part->IsActiveInTree()) continue;
+        for (const Graphic* graphic : part->GetAllInChildren<Graphic>()) {
+            if (graphic->IsEnabled() && graphic->GetNode().IsActiveInTree() && graphic->color.a > 0) {
+                covered.push_back(Screen::RectOf(graphic->GetNode()));
+            }
+        }
+    }
+    for (BlockMapItem* block : scroller->View().Content().GetAllInChildren<BlockMapItem>()) {
+        if (block->GetNode().IsActiveInTree()) block->KeepClearOf(covered);
+    }
 }
 
 void MapLoader::Init(int totalPage) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/recycling_list.h"
 #include "flow/map/level_dots_item_ui.h"
 
@@ -18,8 +20,12 @@ public:
 
     LevelAction onClick;
 
+    /// What stands over the top of the map. No scenery and no card of the map shows beneath it.
+    std::vector<Ref<Node>> header;
+
 private:
     void Build() override;
+    void OnLateFrame() override;
 
     Ref<RecyclingList> scroller;
 };
