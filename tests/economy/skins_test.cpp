@@ -58,6 +58,13 @@ TEST_F(SkinsTest, ThePickerOrdersBySetLevelAndEquipsOnlyWhatIsOwned) {
     Press("Dog");
     Scenes::Find<ScrollView>()->SetScrollFraction(1);
     Frames(2);
+    const auto* candy = dynamic_cast<ThemeBoxAceCard*>(tiles.back());
+    const AceCardRewardItemSpriteData& candySet = *Wares().GetAceCardSpriteData(Candy);
+    for (std::size_t ace = 0; ace < candy->aceCardPreview->cardImgs.size(); ++ace) {
+        const Image& picture = *candy->aceCardPreview->cardImgs[ace];
+        EXPECT_TRUE(picture.sprite && picture.sprite != candySet.aceCardSprites[ace]) << "the set's Aces, locked";
+        EXPECT_EQ(picture.color, kWhite);
+    }
     Press("Candy");
     EXPECT_EQ(Toast(), "Play more levels to unlock this set.");
     EXPECT_EQ(PlayerSave().currentAceCard, Dog);

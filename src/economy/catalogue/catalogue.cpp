@@ -77,7 +77,12 @@ static void Transfer(JsonArchive& json, AceCardRewardItemSpriteData& record) {
     record.itemType = ItemType::Ace_Card;
     Transfer(json, static_cast<RewardItemSpriteData&>(record));
     json.Field("cardType", record.cardType);
-    SpritesField(json, "aceCardSprites", record.aceCardSprites);
+    std::vector<std::string> aces;
+    json.Field("aceCardSprites", aces);
+    for (const std::string& ace : aces) {
+        record.aceCardSprites.push_back(Sprite::Named(ace));
+        record.lockedSprites.push_back(Sprite::Named(ace + "_locked"));
+    }
 
     record.effect = AceBurst();
     SpritesField(json, "effectSprites", record.effect.sprites);

@@ -27,6 +27,9 @@ struct AceCardRewardItemSpriteData : RewardItemSpriteData {
     AceCardType cardType = AceCardType::None;
     /// Spades, clubs, diamonds, hearts.
     std::vector<Sprite> aceCardSprites;
+    /// The same Aces under a padlock, as the picker shows a set that cannot be had yet. Each is named as its Ace with
+    /// "_locked" after it.
+    std::vector<Sprite> lockedSprites;
     /// The burst with which one of them lands on a foundation.
     ParticleStyle effect;
 };

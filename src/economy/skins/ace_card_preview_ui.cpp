@@ -24,11 +24,12 @@ void AceCardPreviewUi::Build() {
     }
 }
 
-void AceCardPreviewUi::Load(AceCardType set) {
+void AceCardPreviewUi::Load(AceCardType set, bool isLocked) {
     const AceCardRewardItemSpriteData* entry = ResourceController::Instance()->GetAceCardSpriteData(set);
     if (!entry) return;
-    for (std::size_t index = 0; index < std::min(cardImgs.size(), entry->aceCardSprites.size()); ++index) {
-        cardImgs[index]->sprite = entry->aceCardSprites[index];
+    const std::vector<Sprite>& aces = isLocked ? entry->lockedSprites : entry->aceCardSprites;
+    for (std::size_t index = 0; index < std::min(cardImgs.size(), aces.size()); ++index) {
+        cardImgs[index]->sprite = aces[index];
     }
 }
 

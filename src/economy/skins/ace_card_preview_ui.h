@@ -14,8 +14,8 @@ public:
     /// At scale 1 the cards are as large as on the table.
     explicit AceCardPreviewUi(float cardScale = 1) : cardScale_(cardScale) {}
 
-    /// A set that the catalogue lacks changes nothing.
-    void Load(AceCardType set);
+    /// A set that the catalogue lacks changes nothing. A locked one shows its Aces under a padlock.
+    void Load(AceCardType set, bool isLocked = false);
 
     std::vector<Ref<Image>> cardImgs;
 

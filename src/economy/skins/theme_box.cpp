@@ -60,9 +60,7 @@ void ThemeBoxAceCard::Load(Sprite previewSprite, std::string id, ThemeType type,
     const AceCardType set = ParseEnum<AceCardType>(id).value_or(AceCardType::None);
     ThemeBox::Load(std::move(previewSprite), std::move(id), type, unlocked, isEquip, isUnavailable);
 
-    aceCardPreview->Load(set);
-    for (Image* card : aceCardPreview->cardImgs) card->color = icon_->color;
-    mystery_->SetActive(isUnavailable);
+    aceCardPreview->Load(set, isUnavailable);
 
     const ResourceController& catalogue = *ResourceController::Instance();
     if (const auto* entry = catalogue.GetAceCardSpriteData(set)) Kit::SetText(*nameText_, entry->name);

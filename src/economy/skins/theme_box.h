@@ -64,9 +64,6 @@ public:
 
 private:
     void Build() override;
-
-    /// Over the silhouette of a set that is out of reach.
-    Ref<Node> mystery_;
 };
 
 }  // namespace frellow

@@ -45,8 +45,6 @@ void ThemeBoxAceCard::Build() {
     icon_->GetNode().SetActive(false);
     aceCardPreview = GetNode().Spawn<AceCardPreviewUi>("Aces");
     aceCardPreview->GetNode().SetOffset(kPicturePlace);
-    mystery_ =
-        Kit::AddLabel(aceCardPreview->GetNode(), "Mystery", Phrase::Fixed("?"), Styles::kAmount.Sized(140)).GetNode();
 }
 
 }  // namespace frellow
