@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "flow/home/popup_main_menu.h"
 #include "flow/map/road.h"
+#include "offers/game/rail/external_offers_widget_rail_view.h"
 #include "tests/offers/game/support/offers_test.h"
 #include "tests/scenarios/support/game_test.h"
 #include "ui/popups/base_popup.h"
@@ -47,16 +48,27 @@ std::vector<Rect> DrawnRects(std::initializer_list<const Node*> nodes) {
 class ClearanceTest : public GameTest {
 protected:
     /// The map of a player at this level, with the partners' buttons and the play-to-earn sticker from level 4 on.
-    void OpenMapAt(int level, std::string_view remote = "") {
+    /// The offers' widgets come once a level has been won.
+    void OpenMapAt(int level, std::string_view remote = "", bool hasWon = false) {
         if (engine) Quit();
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
         PatchServices(ShowcaseOffers());
         SetRemote(R"("mistplay_enable": 1, "Show_mistplay_level": 3, "mistplay_auto_popup_level_start": 100,
                      "almedia_enable": 1, "fluent_enable": 1, "vybs_enable": 1)");
-        SetLevel(level, EndGameMode::TravelCoin, "");
+        if (hasWon) {
+            SetShortLevel(level - 1);
+        } else {
+            SetLevel(level, EndGameMode::TravelCoin, "");
+        }
         if (!remote.empty()) SetRemote(remote);
         LaunchToMap();
+        if (hasWon) {
+            StartLevel();
+            WinLevel();
+            LeaveWithoutBonus();
+        }
+        Run(1);
         for (BasePopup* popup : Scenes::FindAll<BasePopup>()) {
             if (popup->IsShown() && !dynamic_cast<PopupMainMenu*>(popup)) popup->Hide();
         }
@@ -102,7 +114,7 @@ TEST_F(ClearanceTest, TheHintLessonLeavesTheGoalReadableWhileTheBannerComesIn) {
 
 TEST_F(ClearanceTest, NoSceneryOrCardOfTheMapShowsUnderTheHeader) {
     for (const int level : {3, 14}) {
-        OpenMapAt(level);
+        OpenMapAt(level, "", level == 3);
         for (const glm::ivec2 size : kScreens) {
             SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
             Screen::Resize(size);
@@ -112,8 +124,9 @@ TEST_F(ClearanceTest, NoSceneryOrCardOfTheMapShowsUnderTheHeader) {
                 Map().SetScroll(start + distance);
                 Run(0.3);
                 const Node& home = Scenes::FindAll<PopupMainMenu>().at(0)->GetNode();
-                const std::vector<Rect> header =
-                    DrawnRects({home.Find("Counters"), home.Find("Settings"), home.Find("Left"), home.Find("Right")});
+                const auto* rail = home.GetInChildren<ExternalOffersWidgetRailView>();
+                const std::vector<Rect> header = DrawnRects({home.Find("Counters"), home.Find("Settings"),
+                                                             home.Find("Left"), home.Find("Right"), &rail->GetNode()});
                 ASSERT_FALSE(header.empty());
                 int decorations = 0;
                 for (const Image* image : Map().Content().GetAllInChildren<Image>()) {
@@ -133,22 +146,31 @@ TEST_F(ClearanceTest, NoSceneryOrCardOfTheMapShowsUnderTheHeader) {
     }
 }
 
-// As the map scrolls, every stretch of the road passes the sticker's height, so the sticker keeps clear of its width.
-// The current level stands where the road reaches furthest to the right, and every dot wears all its marks.
-TEST_F(ClearanceTest, ThePartnersStickerKeepsClearOfTheRoadAndTheDots) {
-    std::vector<std::string> goals;
-    for (int level = 9; level <= 16; ++level) {
+// As the map scrolls, every stretch of the road passes the height of whatever floats over the map, so each keeps clear
+// of the road's whole width. The current level stands where the road reaches furthest to the right, every dot wears
+// all its marks, and a level has been won, after which the offers' widgets come.
+TEST_F(ClearanceTest, ThePartnersFloatingButtonsKeepClearOfTheRoadAndTheDots) {
+    std::vector<std::string> goals{
+        R"({"levelId": 9, "goal": {"type": 2, "params": {"cards": {"cardSuit": 4, "cardValue": 1, "count": 1},
+                                                          "targetZone": 1}}})"};
+    for (int level = 10; level <= 16; ++level) {
         goals.push_back(fmt::format(R"({{"levelId": {}, "flip3Card": true, "goal": {{"type": 1}}}})", level));
     }
-    OpenMapAt(10, fmt::format(R"("levelApplyHardIcon": [9, 10, 11, 12, 13, 14, 15, 16], "level_goal_config": [{}])",
-                              fmt::join(goals, ", ")));
+    OpenMapAt(10,
+              fmt::format(R"("levelApplyHardIcon": [9, 10, 11, 12, 13, 14, 15, 16], "level_goal_config": [{}])",
+                          fmt::join(goals, ", ")),
+              true);
+    Run(3);
+    if (CanPress("Close")) Press("Close");
     for (const glm::ivec2 size : kScreens) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         Screen::Resize(size);
         Run(0.5);
         const Node* sticker = Scenes::Root().Find("PartnerSticker");
-        ASSERT_TRUE(sticker && IsSeen(*sticker));
-        const Rect clear = Screen::RectOf(*sticker);
+        const auto* rail = Scenes::Root().GetInChildren<ExternalOffersWidgetRailView>();
+        ASSERT_TRUE(sticker && IsSeen(*sticker) && rail && IsSeen(rail->GetNode()));
+        ASSERT_FALSE(rail->WidgetsRoot()->Children().empty());
+        CheckScreen(fmt::format("map_{}x{}", size.x, size.y));
         std::vector<Rect> road;
         for (const Node* block : Map().Content().Children()) {
             const Node* foot = block->Find("Foot");
@@ -163,10 +185,12 @@ TEST_F(ClearanceTest, ThePartnersStickerKeepsClearOfTheRoadAndTheDots) {
             }
         }
         ASSERT_GT(road.size(), 64u);
-        for (const Rect& stretch : road) {
-            EXPECT_TRUE(stretch.max.x < clear.min.x || stretch.min.x > clear.max.x)
-                << "the road reaches " << stretch.min.x << " to " << stretch.max.x << ", the sticker " << clear.min.x
-                << " to " << clear.max.x;
+        for (const Rect& floating : DrawnRects({sticker, &rail->GetNode()})) {
+            for (const Rect& stretch : road) {
+                ASSERT_TRUE(stretch.max.x < floating.min.x || stretch.min.x > floating.max.x)
+                    << "the road reaches " << stretch.min.x << " to " << stretch.max.x << ", a floating button "
+                    << floating.min.x << " to " << floating.max.x;
+            }
         }
     }
 }

@@ -9,8 +9,10 @@
 #include "engine/files/files.h"
 #include "engine/files/prefs.h"
 #include "engine/files/resources.h"
+#include "engine/ui/scroll_view.h"
 #include "offers/game/links/link_partners.h"
 #include "offers/game/links/partner_popups.h"
+#include "offers/game/rail/external_offers_widget_rail_view.h"
 #include "platform/cloud/cloud_auth.h"
 #include "platform/sandbox/offers/sandbox_offers.h"
 #include "tests/platform/support/loopback_server.h"
@@ -141,9 +143,19 @@ TEST_F(PartnerOffers, ThreeWinsFillTheRail) {
         CheckScreen("offer_" + source);
         EXPECT_EQ(Reported("external_offer_popup_shown").back().at("source"), source);
     }
-    Reach("AlmediaWidget");
-    EXPECT_TRUE(CanPress("VybsWidget") && CanPress("FluentWidget"));
+    Reach("VybsWidget");
     CheckScreen("offer_rail_full");
+    // The rail stands beside the road and shows one widget at a time; a swipe brings on the next.
+    auto& rail = *Scenes::Root().GetInChildren<ExternalOffersWidgetRailView>()->GetNode().Get<ScrollView>();
+    std::vector<std::string> reached;
+    for (const float share : {0.0f, 0.5f, 1.0f}) {
+        rail.SetScrollFraction(share);
+        Run(0.1);
+        for (const char* widget : {"VybsWidget", "FluentWidget", "AlmediaWidget"}) {
+            if (CanPress(widget)) reached.emplace_back(widget);
+        }
+    }
+    EXPECT_THAT(reached, ElementsAre("VybsWidget", "FluentWidget", "AlmediaWidget"));
 }
 
 TEST_F(PartnerOffers, TheSameRoadHoldsAgainstARealServer) {

@@ -6,12 +6,14 @@
 #include "engine/files/prefs.h"
 #include "flow/home/offer_pick.h"
 #include "flow/home/popup_main_menu.h"
+#include "flow/map/map_loader.h"
 #include "foundation/config/game_config_controller.h"
 #include "foundation/core/fb_utils.h"
 #include "foundation/save/save_controller.h"
 #include "offers/game/external_offers_manager.h"
 #include "offers/game/overlay/mistplay_controller.h"
 #include "offers/game/overlay/popup_mistplay_info.h"
+#include "offers/game/rail/external_offers_widget_rail_view.h"
 #include "services/messaging/fiam_manager.h"
 #include "ui/popups/top_canvas.h"
 
@@ -72,6 +74,8 @@ void PopupMainMenu::CheckPopupNoAds24Hours() {
 void PopupMainMenu::OnCompleteShowPopupNoAds24h() {
     TopCanvas::Instance()->popupOfflineReward().CheckAndShow();
     ExternalOffersManager::EnterMainMenu(afterEnterPanel);
+    if (auto* rail = afterEnterPanel->GetInChildren<ExternalOffersWidgetRailView>())
+        mapLoader->AddCover(rail->GetNode());
     AutoShowPopupMistplay();
     AutoShowPopupHalloween();
 }

@@ -64,7 +64,8 @@ void PopupMainMenu::BuildTopBar(Node& column) {
     ticketBar_ = AddAdsTicketBar(counters).GetNode();
     Button& settings = AddSettingsButton(column);
     settings.clicked.Connect(*this, &PopupMainMenu::ShowPopupSetting);
-    mapLoader->header.insert(mapLoader->header.end(), {counters, settings.GetNode()});
+    mapLoader->AddCover(counters);
+    mapLoader->AddCover(settings.GetNode());
 }
 
 void PopupMainMenu::BuildSideButtons(Node& column) {
@@ -77,7 +78,8 @@ void PopupMainMenu::BuildSideButtons(Node& column) {
 
     Node& right = AddSideColumn(column, "Right", Anchor::kTopRight, -96);
     AddPartnerButtons(right);
-    mapLoader->header.insert(mapLoader->header.end(), {left, right});
+    mapLoader->AddCover(left);
+    mapLoader->AddCover(right);
 }
 
 void PopupMainMenu::BuildBottomBar() {

@@ -1,7 +1,10 @@
 #include "flow/map/map_loader.h"
 
+#include <algorithm>
+
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
 #include "flow/map/block_map_item.h"
 
 namespace frellow {
@@ -12,6 +15,14 @@ constexpr float kFootRoom = 460;
 constexpr float kHeadRoom = 300;
 /// How far dots and trees reach out of their block.
 constexpr float kOverhang = 130;
+
+bool IsDrawn(const Graphic& graphic) {
+    if (!graphic.IsEnabled() || !graphic.GetNode().IsActiveInTree() || graphic.color.a <= 0) return false;
+    for (const Node* node = &graphic.GetNode(); node; node = node->Parent()) {
+        if (const auto* group = node->Get<FadeGroup>(); group && group->alpha <= 0) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -31,14 +42,16 @@ void MapLoader::Build() {
     approach.Place({0, kFootRoom - Road::kBlockHeight / 2}, approach.Size(), Anchor::kBottom);
 }
 
+void MapLoader::AddCover(Node& part) {
+    if (std::ranges::find(covers_, &part, &Ref<Node>::Get) == covers_.end()) covers_.emplace_back(part);
+}
+
 void MapLoader::OnLateFrame() {
     std::vector<Rect> covered;
-    for (const Node* part : header) {
+    for (const Node* part : covers_) {
         if (!part || !part->IsActiveInTree()) continue;
         for (const Graphic* graphic : part->GetAllInChildren<Graphic>()) {
-            if (graphic->IsEnabled() && graphic->GetNode().IsActiveInTree() && graphic->color.a > 0) {
-                covered.push_back(Screen::RectOf(graphic->GetNode()));
-            }
+            if (IsDrawn(*graphic)) covered.push_back(Screen::RectOf(graphic->GetNode()));
         }
     }
     for (BlockMapItem* block : scroller->View().Content().GetAllInChildren<BlockMapItem>()) {

@@ -20,14 +20,16 @@ public:
 
     LevelAction onClick;
 
-    /// What stands over the top of the map. No scenery and no card of the map shows beneath it.
-    std::vector<Ref<Node>> header;
+    /// Adds to what stands over the map: the counters, the side buttons, the offers' widgets. No scenery and no card of
+    /// the map shows beneath what these draw.
+    void AddCover(Node& part);
 
 private:
     void Build() override;
     void OnLateFrame() override;
 
     Ref<RecyclingList> scroller;
+    std::vector<Ref<Node>> covers_;
 };
 
 }  // namespace frellow

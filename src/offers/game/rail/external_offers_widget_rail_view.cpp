@@ -41,7 +41,14 @@ ExternalOffersWidgetRailView& ExternalOffersWidgetRailView::CreateFromTemplate(N
     Node& strip = view.GetNode();
     try {
         view.maxWidth_ = layout.at("maxWidth");
-        strip.Place({0, -layout.at("top").get<float>()}, {view.maxWidth_, layout.at("height")}, Anchor::kTop);
+        const Vec2 size{view.maxWidth_, layout.at("height")};
+        if (const auto bottom = layout.find("bottom"); bottom != layout.end()) {
+            // A strip that stands on the foot of the panel, its middle so far to the side of the panel's.
+            strip.SetPivot(Anchor::kBottom).Place({layout.at("x"), *bottom}, size, Anchor::kBottom);
+        } else {
+            strip.Place({0, -layout.at("top").get<float>()}, size, Anchor::kTop);
+        }
+        strip.SetScale(layout.value("scale", 1.0f));
         if (const auto sprite = layout.find("background"); sprite != layout.end()) {
             strip.Add<Image>(sprite->get<std::string>(), Palette::kShade);
         }
