@@ -26,12 +26,23 @@ void Slider::SetValueSilently(float value) {
     if (handle_) handle_->SetAnchors({fraction, 0.5f}, {fraction, 0.5f});
 }
 
-void Slider::Follow(Vec2 screenPoint) {
-    if (!interactable || !FadeGroup::AllowsInteraction(GetNode())) return;
+void Slider::OnPointerDown(const PointerEvent& event) {
+    if (!AllowsInput() || (handle_ && Screen::RectOf(*handle_).Contains(event.position))) return;
+    const float value = ValueAt(event.position);
+    float nearest = wholeNumbers ? std::round(value) : value;
+    if (nearest == value_ && value != value_) nearest += value > value_ ? 1 : -1;
+    SetValue(nearest);
+}
+
+bool Slider::AllowsInput() const {
+    return interactable && FadeGroup::AllowsInteraction(GetNode());
+}
+
+float Slider::ValueAt(Vec2 screenPoint) const {
     const Node& track = handle_ ? *handle_->Parent() : GetNode();
     const Rect rect = track.LocalRect();
-    if (rect.Size().x <= 0) return;
-    SetValue(Lerp(min_, max_, (Screen::ToLocalOf(track, screenPoint).x - rect.min.x) / rect.Size().x));
+    if (!AllowsInput() || rect.Size().x <= 0) return value_;
+    return Lerp(min_, max_, (Screen::ToLocalOf(track, screenPoint).x - rect.min.x) / rect.Size().x);
 }
 
 }  // namespace frellow

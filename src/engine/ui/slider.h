@@ -5,7 +5,9 @@
 
 namespace frellow {
 
-/// A value in a range, set by touching or dragging along the node from left to right.
+/// A value in a range, set by touching or dragging along the node from left to right. A touch on the track sets the
+/// value there, and one on the knob takes it up where it lies. With whole numbers, a touch beside the knob moves it at
+/// least one step that way, so that a switch of two values turns over at a tap anywhere on its track.
 class Slider final : public Component, public PressHandler, public DragHandler {
 public:
     explicit Slider(float min = 0, float max = 1) : min_(min), max_(max), value_(min) {}
@@ -19,8 +21,8 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
 
-    void OnPointerDown(const PointerEvent& event) override { Follow(event.position); }
-    void OnDrag(const PointerEvent& event) override { Follow(event.position); }
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override { SetValue(ValueAt(event.position)); }
 
     bool wholeNumbers = false;
     bool interactable = true;
@@ -28,7 +30,10 @@ public:
     Signal<float> changed;
 
 private:
-    void Follow(Vec2 screenPoint);
+    bool AllowsInput() const;
+
+    /// The value under the point, not yet rounded or kept in range; the present one while the slider takes no input.
+    float ValueAt(Vec2 screenPoint) const;
 
     float min_;
     float max_;

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
@@ -44,6 +46,25 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
     EXPECT_EQ(handle.Position().x, 100);
     Drag(At(-10, 0), At(-500, 300), 16);
     EXPECT_THAT(values, ElementsAre(2, 1, 0));
+}
+
+TEST_F(ControlsTest, ATapOnASlidersTrackSetsItThereAndATapOnItsKnobLeavesIt) {
+    // A switch of two values, whose knob covers a good part of its track: the control is 400 wide.
+    auto& slider = AddControl<Slider>(0.0f, 1.0f);
+    slider.wholeNumbers = true;
+    Node& handle = slider.GetNode().AddChild("Handle").SetSize({120, 120});
+    slider.SetParts(nullptr, &handle);
+
+    for (const auto& [from, x, to] : {std::tuple{0.0f, -50.0f, 1.0f},
+                                      {1.0f, 50.0f, 0.0f},
+                                      {0.0f, 200.0f, 1.0f},
+                                      {1.0f, -200.0f, 0.0f},
+                                      {0.0f, -150.0f, 0.0f},
+                                      {1.0f, 150.0f, 1.0f}}) {
+        slider.SetValueSilently(from);
+        Tap(At(x, 0));
+        EXPECT_EQ(slider.Value(), to) << "from " << from << " at " << x;
+    }
 }
 
 TEST_F(ControlsTest, AToggleTellsOnlyOfChanges) {
