@@ -16,7 +16,7 @@ void AddTitleScreen(Node& parent) {
 
 Button& AddSettingsButton(Node& column) {
     Button& button = Kit::AddIconButton(column, "Settings", "icons/settings", {}, Metrics::kTapSize);
-    button.GetNode().Place({-80, -76}, Vec2(Metrics::kTapSize), Anchor::kTopRight);
+    button.GetNode().Place({-80, -76}, Vec2(Metrics::kTapSize), Anchor::kTopRight).Add<KeepClear>();
     return button;
 }
 

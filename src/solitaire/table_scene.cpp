@@ -48,7 +48,10 @@ void AddPiles(Node& root, GameManager& game) {
     const auto addSection = [&root](const std::string& name) -> Node& { return root.AddChild(name).SetTag(name); };
     const auto addPile = [](Node& section, Sections kind, Vec3 position) -> SnapManager& {
         const std::string name = fmt::format("{} {}", section.Name(), section.Children().size() + 1);
-        return section.AddChild(name).SetPosition(position).Add<SnapManager>(kind);
+        Node& pile = section.AddChild(name).SetPosition(position);
+        // The top row is tapped where a popup's corner may come.
+        if (kind != Sections::TABLEAU) pile.Add<KeepClear>();
+        return pile.Add<SnapManager>(kind);
     };
 
     game.foundations = addSection("Foundations");

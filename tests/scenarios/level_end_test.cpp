@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/files/files.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/screen.h"
 #include "engine/rendering/renderer.h"
 #include "flow/camera/screen_capture_script.h"
 #include "flow/hud/game_play_canvas.h"
@@ -207,6 +208,27 @@ TEST_F(FailTest, OutOfMovesIsRevivedByAnAdThatIsWatchedToItsEnd) {
     EXPECT_TRUE(Table().IsFree());
     EXPECT_EQ(Lives(), 5);
 }
+
+class StockTappingTest : public FailTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// The player goes on tapping the stock as the last move runs out, and the popups open under the finger.
+TEST_P(StockTappingTest, TapsAroundTheFailNeitherGiveUpNorCostALife) {
+    settings.screenSize = GetParam();
+    Begin(R"("moveLimit": 1)");
+    const Vec2 stock = Screen::RectOf(Table().StockSnapManager().GetNode()).Center();
+    for (int tap = 0; tap < 40; ++tap) {
+        Tap(stock);
+        Frames(2);
+    }
+    EXPECT_TRUE(IsShown("PopupOutOf"));
+    EXPECT_FALSE(IsShown("PopupEndGame"));
+    EXPECT_EQ(Lives(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StockTappingTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(768, 1024),
+                                         glm::ivec2(1280, 720)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
 
 TEST_F(FailTest, OutOfTimeAndGivingUpCostsOneLifeEachTime) {
     Begin(R"("timeLimit": 8)");

@@ -62,7 +62,7 @@ void FillNotice(Solitaire::HintNotify& notice, BoosterButton& mainShuffle) {
 Node& AddBoosterBar(const Solitaire::TableScene& table) {
     const Assembly assembly;
     Node& bar = table.bars.AddChild("BoosterBar").SetAnchors(Anchor::kBottomLeft, Anchor::kBottomRight);
-    bar.SetPivot(Anchor::kBottom).SetSizeDelta({0, kBoosterBarHeight});
+    bar.SetPivot(Anchor::kBottom).SetSizeDelta({0, kBoosterBarHeight}).Add<KeepClear>();
     // It reaches down behind whatever lifts the bar.
     Node& backdrop = Kit::AddBackdrop(bar, kBarColor).GetNode().Stretch({.bottom = -Canvas::kReferenceSize.y});
 

@@ -26,6 +26,7 @@ template <class Bar>
 Bar& AddWalletBar(Node& parent, std::string name, std::string_view icon, Vec2 size) {
     const Kit::Counter counter = Kit::AddCounter(parent, std::move(name), icon, size);
     counter.node.Add<CurrencyBarItem>(counter.value, &counter.icon);
+    counter.node.Add<KeepClear>();
     return counter.node.Add<Bar>();
 }
 

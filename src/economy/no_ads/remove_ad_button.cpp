@@ -24,6 +24,7 @@ Button& AddRemoveAdButton(Node& parent, float size) {
     Button& button = Kit::AddIconButton(parent, "RemoveAds", "icons/no_ads", {}, size);
     Kit::IconOf(button).GetNode().SetSize(Vec2(size * 0.8f));
     button.GetNode().Add<RemoveAdButton>();
+    button.GetNode().Add<KeepClear>();
     return button;
 }
 

@@ -123,6 +123,8 @@ public:
         dragging_ = false;
     }
 
+    bool IsClicking() const { return clicking_; }
+
     bool IsFrozenOut() const { return (pressed_ && IsFrozen(*pressed_)) || (dragged_ && IsFrozen(*dragged_)); }
 
 private:
@@ -131,13 +133,17 @@ private:
         if (!pressed) return;
         const bool clicks = mayClick && PressTargetAt(event_.position) == pressed.Get();
         Tell(pressed, &PressHandler::OnPointerUp, event_);
-        if (clicks) Tell(pressed, &PressHandler::OnPointerClick, event_);
+        if (!clicks) return;
+        clicking_ = true;
+        Tell(pressed, &PressHandler::OnPointerClick, event_);
+        clicking_ = false;
     }
 
     PointerEvent event_;
     Ref<Node> pressed_;
     Ref<Node> dragged_;
     bool dragging_ = false;
+    bool clicking_ = false;
 };
 
 struct Selection {
@@ -166,6 +172,10 @@ Node* TopmostAt(Vec2 screenPoint) {
 
 Node* PressTargetAt(Vec2 screenPoint) {
     return HandlerOf<PressHandler>(TopmostAt(screenPoint));
+}
+
+bool IsClicking() {
+    return RunLocal<Gesture>().IsClicking();
 }
 
 Node* Selected() {

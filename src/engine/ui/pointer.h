@@ -65,6 +65,9 @@ Node* TopmostAt(Vec2 screenPoint);
 /// The node whose press handlers a tap at this point would reach, or null.
 Node* PressTargetAt(Vec2 screenPoint);
 
+/// Whether the handlers of a click are running now, so that what they do is the player's own doing.
+bool IsClicking();
+
 /// The node that has the keyboard, or null. It loses it to a touch anywhere else.
 Node* Selected();
 void Select(Node* node);

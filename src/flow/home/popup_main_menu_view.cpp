@@ -59,7 +59,7 @@ void PopupMainMenu::BuildTitle() {
 
 void PopupMainMenu::BuildTopBar(Node& column) {
     Node& counters = Kit::AddRow(column, "Counters", 4).SetPivot(Anchor::kLeft).Place({18, -72}, {}, Anchor::kTopLeft);
-    counters.Spawn<StaminaUi>("Lives counter");
+    counters.Spawn<StaminaUi>("Lives counter").GetNode().Add<KeepClear>();
     AddGoldBar(counters);
     ticketBar_ = AddAdsTicketBar(counters).GetNode();
     Button& settings = AddSettingsButton(column);
@@ -93,6 +93,7 @@ void PopupMainMenu::BuildBottomBar() {
     shade.Add<LayoutElement>().ignoreLayout = true;
     shade.Add<Image>("ui/rounded_48", Palette::kShade).raycastTarget = true;
     Node& buttons = Kit::AddSpace(bar, "Buttons", {Metrics::kColumnWidth, kBarHeight});
+    buttons.Add<KeepClear>();
     bar.Spawn<MyBannerPlaceHolder>("Banner room");
 
     Button& shop = Kit::AddIconButton(buttons, "Shop", "icons/shop", "shop");

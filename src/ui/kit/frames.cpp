@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/keep_clear.h"
 #include "ui/kit/ornaments.h"
 #include "ui/kit/texts.h"
 
@@ -74,6 +75,7 @@ Frame AddPanel(Node& parent, Phrase title, float width) {
     Pin(*heading.GetNode().Parent(), Anchor::kTop, {0, -14});
     Button& close = AddCloseButton(panel);
     Pin(close.GetNode(), Anchor::kTopRight, {-16, 24});
+    panel.Add<ClearOfControls>(close.GetNode());
     return {panel, heading, close};
 }
 
@@ -85,6 +87,7 @@ Frame AddPage(Node& parent, Phrase title, std::string_view background) {
     Pin(*heading.GetNode().Parent(), Anchor::kTop, {0, -kTopBarHeight - kRibbonHeight / 2});
     Button& close = AddCloseButton(column);
     Pin(close.GetNode(), Anchor::kTopRight, {-84, -kTopBarHeight / 2});
+    close.GetNode().Add<ClearOfControls>(close.GetNode());
     return {body, heading, close};
 }
 

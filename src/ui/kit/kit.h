@@ -16,6 +16,7 @@
 #include "ui/kit/controls.h"
 #include "ui/kit/frames.h"
 #include "ui/kit/gauges.h"
+#include "ui/kit/keep_clear.h"
 #include "ui/kit/ornaments.h"
 #include "ui/kit/texts.h"
 #include "ui/theme.h"

@@ -1,6 +1,7 @@
 #include "ui/popups/base_popup.h"
 
 #include "engine/core/run_local.h"
+#include "engine/ui/pointer.h"
 #include "ui/host.h"
 
 namespace frellow {
@@ -57,7 +58,16 @@ Kit::Frame BasePopup::BuildPage(Phrase title, std::string_view background) {
 void BasePopup::OnEnable() {
     if (!useAnim || !scaleContent) return;
     scaleTween_.Kill();
-    scaleTween_ = SpringOpen(*scaleContent);
+    scaleTween_ = SpringOpen(*scaleContent).OnComplete(*this, [this] { GuardOpening(false); });
+    GuardOpening(!Pointer::IsClicking());
+}
+
+void BasePopup::GuardOpening(bool guarded) {
+    if (!openingGuard_ && guarded)
+        openingGuard_ = Kit::AddBackdrop(GetNode(), kClear).GetNode().SetName("Opening guard");
+    if (!openingGuard_) return;
+    openingGuard_->SetActive(guarded);
+    if (guarded) openingGuard_->BringToFront();
 }
 
 Tween SpringOpen(Node& content) {

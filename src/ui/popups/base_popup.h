@@ -38,7 +38,8 @@ public:
     virtual std::string GetPopupAnalyticsName() const;
     virtual std::string GetPopupAnalyticsType() const { return analyticsPopupTypeOverride_; }
 
-    /// Whether `scaleContent` springs open each time the popup becomes active.
+    /// Whether `scaleContent` springs open each time the popup becomes active. A popup that the game opens by itself,
+    /// rather than at a tap, takes no tap until it is open: the player may be tapping what lay beneath.
     bool useAnim = false;
     Ref<Node> scaleContent;
 
@@ -53,8 +54,11 @@ protected:
     void OnEnable() override;
 
 private:
+    void GuardOpening(bool guarded);
+
     Signal<> onHide_;
     Tween scaleTween_;
+    Ref<Node> openingGuard_;
     bool hasTrackedInteraction_ = false;
     bool analyticsShowActive_ = false;
     std::string analyticsPopupNameOverride_;

@@ -69,6 +69,24 @@ TEST_F(PopupsTest, ItSpringsOpenEveryTimeEvenWhileGameTimeStands) {
     }
 }
 
+TEST_F(PopupsTest, APopupThatOpensByItselfTakesNoTapUntilItIsOpenAndOneOpenedByATapTakesTheNext) {
+    auto& popup = Top().Place<PopupNotice>();
+    popup.Show();
+    Run(0.2);
+    Tap(*popup.GetNode().Find("Close"));
+    EXPECT_TRUE(popup.IsShown());
+    WaitForOpening();
+    Press("Close");
+    EXPECT_FALSE(popup.IsShown());
+
+    Button& opener = Kit::AddButton(Top().GetNode(), "Opener", Phrase::Fixed("Open"));
+    opener.clicked.Connect(owner, [&popup] { popup.Show(); });
+    Press("Opener");
+    Run(0.2);
+    Press("Close");
+    EXPECT_FALSE(popup.IsShown());
+}
+
 TEST_F(PopupsTest, ShownPopupsAreListedBottomFirstAndOutliveTheScene) {
     Node& above = Kit::CreateCanvas("Above", CanvasOrder::kNoInternet);
     auto& offline = SpawnPopup<Corvane::Common::PopupCheckInternet>(above);

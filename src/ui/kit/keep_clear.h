@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace frellow {
+
+/// Marks a control of the home screen or the table, such as the stock or the play button, that no popup's close
+/// button may lie over: a player may still be tapping it when a popup opens by itself.
+class KeepClear final : public Component {
+public:
+    /// The marked controls that are on the screen, in screen pixels.
+    static std::vector<Rect> ScreenRects();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Moves its node up or down as little as keeps `close` clear of every control marked KeepClear, other than those
+/// beside it, and keeps the node within its parent. The node is a panel with `close` on it, or the close button itself.
+class ClearOfControls final : public Component {
+public:
+    explicit ClearOfControls(Node& close) : close_(&close) {}
+
+private:
+    void OnLateFrame() override;
+    std::vector<Rect> ControlsInParent() const;
+
+    Ref<Node> close_;
+    float nudge_ = 0;
+    Vec2 placed_{};
+};
+
+}  // namespace frellow
