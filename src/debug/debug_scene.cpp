@@ -17,6 +17,7 @@ Button& AddHiddenButton(Node& parent, std::string name, Vec2 offset, Vec2 anchor
     Node& node = parent.AddChild(std::move(name)).Place(offset, Vec2(Metrics::kTapSize), anchor).SetSiblingIndex(0);
     Button& button = node.Add<Button>();
     button.showsPress = false;
+    button.leastTapSize = Vec2(Metrics::kLeastTapArea);
     return button;
 }
 

@@ -106,8 +106,12 @@ inline constexpr float kPanelWidth = 900;
 inline constexpr float kContentWidth = 780;
 inline constexpr float kGap = 28;
 
-/// The least side of anything that is tapped.
+/// The side of a small control, such as a switch or a round icon.
 inline constexpr float kTapSize = 120;
+
+/// The least side of the area in which a control takes taps, which may be larger than its picture: 48 dp, on a phone
+/// 360 dp wide that shows the whole width of the canvas.
+inline constexpr float kLeastTapArea = 144;
 
 inline constexpr Vec2 kButton{520, 140};
 

@@ -44,12 +44,13 @@ protected:
     }
 };
 
-TEST_P(LanguageTest, NoScreenHasARawKeyAMissingGlyphOrALabelThatDoesNotFit) {
+TEST_P(LanguageTest, NoScreenHasARawKeyAMissingGlyphALabelThatDoesNotFitOrAButtonThatIsHardToHit) {
     language = GetParam();
     Walk([this](std::string_view stop) {
         EXPECT_EQ(LocalizationManager::CurrentLocaleCode(), language);
         CheckScreen(stop);
         ExpectNoWordIsAKey();
+        CheckTapAreas(stop);
     });
 }
 

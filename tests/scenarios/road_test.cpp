@@ -202,7 +202,8 @@ TEST_F(RoadTest, TheSettingsSwitchAndLeadHomeWithTheBoardKept) {
     Press("Language");
     Run(0.3);
     CheckScreen("language_picker");
-    Press("CloseLanguages");
+    // Anywhere outside the list closes it.
+    Tap({Screen::Size().x / 2, 10});
     Press("Vibration");
     EXPECT_EQ(PlayerSave().settingData, (SettingData{.isBgmOn = false, .isSfxOn = true, .isVibrateOn = false}));
     Press("Close");

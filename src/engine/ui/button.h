@@ -7,8 +7,9 @@
 
 namespace frellow {
 
-/// Something to tap: its node's rectangle, and whatever catches touches beneath it. It sinks while pressed and is
-/// dimmed while it is not interactable. Tests and tools know it by its node's name.
+/// Something to tap: its node's rectangle, grown about its middle to `leastTapSize`, and whatever catches touches
+/// beneath it. It sinks while pressed and is dimmed while it is not interactable. Tests and tools know it by its node's
+/// name.
 class Button final : public Component, public PressHandler, public DrawModifier {
 public:
     /// Also false under a fade group that is not.
@@ -22,6 +23,9 @@ public:
 
     /// Off for backdrops and hidden controls, which should not move.
     bool showsPress = true;
+
+    /// In the node's units. A small picture takes taps in this much room around it.
+    Vec2 leastTapSize{};
 
     /// Raised just before `clicked`, for a sound or the like that must outlast a change of its listeners.
     Signal<> feedback;

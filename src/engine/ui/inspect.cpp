@@ -13,15 +13,28 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
 
 namespace frellow::Inspect {
 namespace {
 
 bool IsReachable(const Button& button) {
     if (!button.IsRunning() || !button.IsInteractable()) return false;
-    const Vec2 middle = Screen::RectOf(button.GetNode()).Center();
+    const Node& node = button.GetNode();
+    const Vec2 middle = (Screen::WorldToScreen(node) * node.ToWorld()).Bounds(Pointer::TouchRect(node)).Center();
     if (!Rect{{}, Screen::Size()}.Contains(middle)) return false;
-    return Pointer::PressTargetAt(middle) == &button.GetNode();
+    return Pointer::PressTargetAt(middle) == &node;
+}
+
+ButtonInfo Describe(const Button& button) {
+    const Node& node = button.GetNode();
+    const Rect whole = (Screen::WorldToScreen(node) * node.ToWorld()).Bounds(Pointer::TouchRect(node));
+    Rect rect = whole.Intersection({{}, Screen::Size()});
+    for (const Node* above = button.GetNode().Parent(); above; above = above->Parent()) {
+        if (above->Get<Mask>() && above->Get<Mask>()->IsRunning()) rect = rect.Intersection(Screen::RectOf(*above));
+    }
+    const ScrollView* list = node.GetInParents<ScrollView>();
+    return {node.Name(), rect, rect == whole, list ? list->GetNode().Name() : ""};
 }
 
 std::ptrdiff_t CanvasRank(const Button* button) {
@@ -37,7 +50,7 @@ std::vector<ButtonInfo> Buttons() {
     std::ranges::stable_sort(buttons, {}, CanvasRank);
 
     std::vector<ButtonInfo> found;
-    for (const Button* button : buttons) found.push_back({button->GetNode().Name(), Screen::RectOf(button->GetNode())});
+    for (const Button* button : buttons) found.push_back(Describe(*button));
     for (const SelfDrawn* drawn : Scenes::Root().GetAllInChildren<SelfDrawn>()) {
         for (const ButtonInfo& button : drawn->DrawnButtons()) {
             const Node* target = Pointer::PressTargetAt(button.rect.Center());

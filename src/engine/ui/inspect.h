@@ -13,7 +13,16 @@ namespace frellow::Inspect {
 /// A button that the player can see.
 struct ButtonInfo {
     std::string name;
+
+    /// Where a tap reaches it: its node's rectangle, less what a mask above it or the edge of the screen cuts off.
     Rect rect;
+
+    /// Whether nothing is cut off.
+    bool whole = true;
+
+    /// The name of the scrolling list that it lies in, which may carry it beneath the buttons around the list. Empty
+    /// for none.
+    std::string list;
 };
 
 /// A text that the player can see.

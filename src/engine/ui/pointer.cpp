@@ -3,11 +3,14 @@
 #include <ranges>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/graphics/graphic.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 
 namespace frellow::Pointer {
@@ -28,11 +31,11 @@ bool IsFrozen(const Node& node) {
     return Application::IsPaused() && !node.RunsWhilePaused();
 }
 
-bool Covers(const Node& node, Vec2 worldPoint) {
+bool Covers(const Node& node, const Rect& rect, Vec2 worldPoint) {
     // The bounds come first: a node that is scaled to nothing would map every point into itself.
-    const Rect bounds = node.WorldRect();
+    const Rect bounds = node.ToWorld().Bounds(rect);
     if (bounds.IsEmpty() || !bounds.Contains(worldPoint)) return false;
-    return node.LocalRect().Contains(Vec2(node.ToWorld().Inverse().Point(Vec3(worldPoint, node.Position().z))));
+    return rect.Contains(Vec2(node.ToWorld().Inverse().Point(Vec3(worldPoint, node.Position().z))));
 }
 
 bool WantsTouches(const Node& node) {
@@ -48,7 +51,7 @@ bool IsExposed(const Node& node, Vec2 worldPoint) {
     for (const Node* above = &node; above; above = above->Parent()) {
         const FadeGroup* group = Running<FadeGroup>(*above);
         if (group && !group->blocksRaycasts) return false;
-        if (Running<Mask>(*above) && !Covers(*above, worldPoint)) return false;
+        if (Running<Mask>(*above) && !Covers(*above, above->LocalRect(), worldPoint)) return false;
     }
     return true;
 }
@@ -60,7 +63,8 @@ bool VisitHits(Node& node, Vec2 worldPoint, Visit& visit) {
         if (!child->IsActive() || child->IsDoomed() || Running<Canvas>(*child)) continue;
         if (VisitHits(*child, worldPoint, visit)) return true;
     }
-    return Covers(node, worldPoint) && WantsTouches(node) && IsExposed(node, worldPoint) && visit(node);
+    return Covers(node, TouchRect(node), worldPoint) && WantsTouches(node) && IsExposed(node, worldPoint) &&
+           visit(node);
 }
 
 template <class Visit>
@@ -151,6 +155,14 @@ struct Selection {
 };
 
 }  // namespace
+
+Rect TouchRect(const Node& node) {
+    const Rect rect = node.LocalRect();
+    const Button* button = Running<Button>(node);
+    if (!button) return rect;
+    const Vec2 growth = glm::max(button->leastTapSize - rect.Size(), Vec2(0)) / 2.0f;
+    return {rect.min - growth, rect.max + growth};
+}
 
 std::vector<Node*> Raycast(Vec2 screenPoint) {
     std::vector<Node*> hits;

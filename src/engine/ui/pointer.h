@@ -55,6 +55,9 @@ protected:
 /// Turns the input into calls on the interface.
 namespace Pointer {
 
+/// Where the node catches touches, in its own units: its rectangle, or the larger tap area of its button.
+Rect TouchRect(const Node& node);
+
 /// The nodes that catch a touch at this point, topmost first. While the application is paused, only nodes that run
 /// while paused do.
 std::vector<Node*> Raycast(Vec2 screenPoint);

@@ -15,7 +15,8 @@ void PopupSettings::Build() {
     vibraSliderButton = Kit::AddSwitchRow(body, "Vibration", "icons/vibration", "vibration");
     body.Spawn<LanguageDropdownController>("Language picker");
 
-    tableButtons_ = Kit::AddColumn(body, "Table", 20);
+    // Far enough apart that the tap areas of the buttons, which are higher than they are, do not meet.
+    tableButtons_ = Kit::AddColumn(body, "Table", Metrics::kLeastTapArea - Metrics::kTapSize);
     const auto addButton = [this](std::string name, Phrase text, std::string_view icon, Kit::Gloss gloss) -> Signal<>& {
         const Kit::ButtonLook look{.gloss = gloss, .icon = icon, .size = {Metrics::kContentWidth, Metrics::kTapSize}};
         return Kit::AddButton(*tableButtons_, std::move(name), std::move(text), look).clicked;

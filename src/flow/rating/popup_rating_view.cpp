@@ -22,7 +22,7 @@ void PopupRating::Build() {
     }
     Kit::AddButton(panel.body, "Rate", "rate").clicked.Connect(*this, &PopupRating::Rate);
 
-    Node& foot = Kit::AddSpace(panel.body, "Foot", {Metrics::kContentWidth, 70});
+    Node& foot = Kit::AddSpace(panel.body, "Foot", {Metrics::kContentWidth, 92});
     Button& later = Kit::AddTextButton(foot, "MaybeLater", "maybe_later");
     later.clicked.Connect(*this, &PopupRating::MayBeLater);
     laterButton = later.GetNode();

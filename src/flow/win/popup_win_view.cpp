@@ -77,12 +77,13 @@ void PopupWin::BuildBonus(Node& body) {
     total.node.Place({268, 34}, {}, Anchor::kBottom);
     rouletteMultiCoinText = total.amount;
 
-    buttonGroup = Kit::AddSpace(body, "Choices", {kWidth, 270}).AddChild("Buttons").Stretch();
+    buttonGroup =
+        Kit::AddSpace(body, "Choices", {kWidth, 2 * Metrics::kLeastTapArea + 12}).AddChild("Buttons").Stretch();
     payButtons_ = AddPayButtons(*buttonGroup, "claim", "claim");
-    payButtons_->GetNode().SetOffset({0, 56});
+    payButtons_->GetNode().SetOffset({0, 72});
     payButtons_->tapped.Connect(*this, &PopupWin::StopRouletteAndClaim);
     skipButton = Kit::AddTextButton(*buttonGroup, "NoThanks", {});
-    skipButton->GetNode().SetOffset({0, -74}).SetActive(false);
+    skipButton->GetNode().SetOffset({0, -78}).SetActive(false);
     skipButton->clicked.Connect(*this, &PopupWin::OnNextButtonClick);
 }
 

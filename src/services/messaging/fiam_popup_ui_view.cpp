@@ -52,7 +52,8 @@ void FIAMPopupUI::BuildImageOnly() {
     picture_->GetNode().Stretch();
     Button& ok = Kit::MakeButton(root.AddChild("Ok").Stretch());
     Button& close = Kit::AddCloseButton(root);
-    close.GetNode().Place({-24, -24}, Vec2(Metrics::kTapSize), Anchor::kTopRight);
+    // Within the picture, which is tapped too.
+    close.GetNode().Place({-80, -80}, Vec2(Metrics::kTapSize), Anchor::kTopRight);
     imageOnly_ = {root, ok, close};
 }
 

@@ -53,6 +53,7 @@ Label& AddSticker(Node& owner, std::string name, std::string_view sprite, Phrase
 
 Button& MakeButton(Node& node) {
     auto& button = node.GetOrAdd<Button>();
+    button.leastTapSize = Vec2(Metrics::kLeastTapArea);
     node.GetOrAdd<ButtonSound>();
     return button;
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kColumns = 2;
 constexpr float kListPadding = 16;
-constexpr Vec2 kItemSize{(Metrics::kContentWidth - 2 * kListPadding) / kColumns, Metrics::kTapSize};
+constexpr Vec2 kItemSize{(Metrics::kContentWidth - 2 * kListPadding) / kColumns, Metrics::kLeastTapArea};
 constexpr Color kListColor = Color::Hex(0x1f3468);
 constexpr float kFieldWidth = 350;
 

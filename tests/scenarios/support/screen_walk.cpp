@@ -23,6 +23,9 @@
 #include "economy/skins/popup_unlock_new_ace_card.h"
 #include "economy/skins/popup_unlock_skin.h"
 #include "engine/core/strings.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/home/popup_main_menu.h"
 #include "flow/rating/popup_rating.h"
@@ -357,6 +360,33 @@ ScreenWalk::Stops ScreenWalk::PartnerStops() {
              Launch();
          }},
     };
+}
+
+void ScreenWalk::CheckTapAreas(std::string_view stop) {
+    constexpr float kLeastUnits = 144;
+    constexpr float kTolerance = 0.5f;
+    const glm::ivec2 shown(Screen::Size());
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {1080, 2400}, {768, 1024}, {1280, 720}}) {
+        Screen::Resize(size);
+        Frames(2);
+        const std::string where = fmt::format("{} at {}x{}: ", stop, size.x, size.y);
+        const std::vector<Inspect::ButtonInfo> buttons = Inspect::Buttons();
+        for (auto button = buttons.begin(); button != buttons.end(); ++button) {
+            const Vec2 units = button->rect.Size() / Canvas::PixelsPerUnit();
+            EXPECT_TRUE(!button->whole || std::min(units.x, units.y) >= kLeastUnits - kTolerance)
+                << where << button->name << " takes taps in " << units.x << "x" << units.y << " units";
+            for (auto other = std::next(button); other != buttons.end(); ++other) {
+                // A button on a tile that is itself tapped lies within it, and a list slides beneath what is around it.
+                const Rect shared = button->rect.Intersection(other->rect);
+                if (shared == button->rect || shared == other->rect || button->list != other->list) continue;
+                EXPECT_FALSE(shared.Size().x > kTolerance && shared.Size().y > kTolerance)
+                    << where << button->name << " and " << other->name << " share a tap area of " << shared.Size().x
+                    << "x" << shared.Size().y << " pixels";
+            }
+        }
+    }
+    Screen::Resize(shown);
+    Frames(2);
 }
 
 void ScreenWalk::Reinstall(std::string_view servicesName) {

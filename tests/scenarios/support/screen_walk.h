@@ -17,6 +17,11 @@ protected:
     /// Calls `visit` with the name of each stop while that is on the screen. It ends at a stop that it cannot reach.
     void Walk(const std::function<void(std::string_view stop)>& visit);
 
+    /// Fails for a button that a thumb may miss, in each of four shapes of window: one whose tap area is less than
+    /// 48 dp a side, or that overlaps another's. A phone 360 dp wide shows the 1080 units of the canvas, so 48 dp are
+    /// 144 units, on any screen.
+    void CheckTapAreas(std::string_view stop);
+
     /// These three reinstall, and go on to the map or the table of a player who has come this far.
     void OpenMapAt(int level);
     void DealLevel(int level, EndGameMode type, std::string_view params, int tableTop = 0);

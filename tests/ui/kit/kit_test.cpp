@@ -18,12 +18,13 @@ TEST_F(KitTest, APanelFitsEveryScreenWithFullTapAreas) {
     for (const glm::ivec2 size : {glm::ivec2(1080, 2400), glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
         Screen::Resize(size);
         Frames();
-        const Rect screen{{}, Screen::Size()};
         EXPECT_NE(Pointer::TopmostAt({1, 1}), nullptr) << "the backdrop reaches the corner";
         EXPECT_EQ(Inspect::Buttons().size(), 3u);
-        for (const auto& [name, rect] : Inspect::Buttons()) {
-            EXPECT_EQ(rect.Intersection(screen), rect) << name;
-            EXPECT_GE(std::round(std::min(rect.Size().x, rect.Size().y) / Canvas::PixelsPerUnit()), 120) << name;
+        for (const auto& [name, rect, whole, list] : Inspect::Buttons()) {
+            EXPECT_TRUE(whole) << name;
+            EXPECT_GE(std::round(std::min(rect.Size().x, rect.Size().y) / Canvas::PixelsPerUnit()),
+                      Metrics::kLeastTapArea)
+                << name;
         }
         for (const auto& label : Inspect::Labels()) {
             EXPECT_TRUE(label.fits) << label.text;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr char kEmblem[] = "icons/partner_comet";
 constexpr char kPagePath[] = "/play-to-earn";
-constexpr Vec2 kStickerSize{140, 140};
-constexpr Vec2 kButtonSize{680, 130};
+constexpr Vec2 kStickerSize{144, 144};
+constexpr Vec2 kButtonSize{680, 144};
 
 }  // namespace
 
