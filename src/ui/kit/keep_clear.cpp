@@ -6,6 +6,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/pointer.h"
 
 namespace frellow {
 namespace {
@@ -58,8 +59,8 @@ void ClearOfControls::OnLateFrame() {
 
     // Both as they are at full scale, once the popup has sprung open.
     const Rect body = Rect::Around(unmoved, node.Size());
-    const Rect button =
-        Rect::Around(unmoved + (close_ == &node ? Vec2() : Vec2(close_->LocalPosition())), close_->Size());
+    const Vec2 tapArea = Pointer::TouchRect(*close_).Size();
+    const Rect button = Rect::Around(unmoved + (close_ == &node ? Vec2() : Vec2(close_->LocalPosition())), tapArea);
     const Rect room = node.Parent()->LocalRect();
     const float lowest = std::min(0.0f, room.min.y - body.min.y);
     const float highest = std::max(0.0f, room.max.y - body.max.y);

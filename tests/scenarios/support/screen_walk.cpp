@@ -43,6 +43,7 @@
 #include "tests/offers/game/support/offers_test.h"
 #include "tests/solitaire/support/player/table_player.h"
 #include "ui/common/popup_check_internet.h"
+#include "ui/kit/keep_clear.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_update.h"
 #include "ui/popups/top_canvas.h"
@@ -371,7 +372,14 @@ void ScreenWalk::CheckTapAreas(std::string_view stop) {
         Frames(2);
         const std::string where = fmt::format("{} at {}x{}: ", stop, size.x, size.y);
         const std::vector<Inspect::ButtonInfo> buttons = Inspect::Buttons();
+        const std::vector<Rect> keptClear = KeepClear::ScreenRects();
         for (auto button = buttons.begin(); button != buttons.end(); ++button) {
+            for (const Rect& control : button->name == "Close" ? keptClear : std::vector<Rect>()) {
+                const Vec2 shared = button->rect.Intersection(control).Size();
+                EXPECT_FALSE(shared.x > kTolerance && shared.y > kTolerance)
+                    << where << "a close button lies over a control of the screen beneath, whose tap area begins at "
+                    << control.min.x << ", " << control.min.y;
+            }
             const Vec2 units = button->rect.Size() / Canvas::PixelsPerUnit();
             EXPECT_TRUE(!button->whole || std::min(units.x, units.y) >= kLeastUnits - kTolerance)
                 << where << button->name << " takes taps in " << units.x << "x" << units.y << " units";

@@ -19,7 +19,7 @@ protected:
 
     /// Fails for a button that a thumb may miss, in each of four shapes of window: one whose tap area is less than
     /// 48 dp a side, or that overlaps another's. A phone 360 dp wide shows the 1080 units of the canvas, so 48 dp are
-    /// 144 units, on any screen.
+    /// 144 units, on any screen. Fails too for a close button over a control of the home screen or the table.
     void CheckTapAreas(std::string_view stop);
 
     /// These three reinstall, and go on to the map or the table of a player who has come this far.
