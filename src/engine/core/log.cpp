@@ -51,7 +51,8 @@ LogFile::LogFile(const std::filesystem::path& path, bool echo) {
         sinks.back()->set_pattern("%l: %v");
         sinks.back()->set_level(spdlog::level::warn);
     }
-    log->logger.flush_on(spdlog::level::warn);
+    // A crash gives no chance to write out what is held back, and its last lines are the ones to read.
+    log->logger.flush_on(spdlog::level::info);
 
     const std::scoped_lock lock(openLogMutex);
     openLog = std::move(log);

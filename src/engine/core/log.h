@@ -9,8 +9,8 @@
 
 #include "engine/core/object.h"
 
-/// The run's log. Everything goes to a size-capped "game.log" in the data folder; warnings and errors also go to the
-/// terminal. Any thread may write.
+/// The run's log. Everything goes to a size-capped "game.log" in the data folder, after the lines of the runs before,
+/// and is on disk as soon as it is written; warnings and errors also go to the terminal. Any thread may write.
 namespace frellow::Log {
 
 enum class Level { Info, Warning, Error };
