@@ -63,7 +63,7 @@ Toggle& AddCheckBox(Node& parent, std::string name) {
 Slider& AddSlider(Node& parent, std::string name, float min, float max, float width) {
     constexpr float kKnobRadius = 40;
     constexpr float kTrackHeight = 32;
-    Node& node = AddSpace(parent, std::move(name), {width, Metrics::kTapSize});
+    Node& node = AddSpace(parent, std::move(name), {width, Metrics::kLeastTapArea});
     Node& travel = AddSpace(node, "Travel", {width - 2 * kKnobRadius, kTrackHeight});
     const auto addBar = [&travel](std::string barName, std::string_view sprite) -> Node& {
         auto& bar = travel.Spawn<Image>(std::move(barName), sprite);
@@ -84,7 +84,7 @@ Dropdown& AddDropdown(Node& parent, std::string name, std::vector<Phrase> option
     Node& listBox = AddBox(dropdown.List().SetOffset({0, kFieldMargin / 2}), "ListBox", width, {}).Stretch();
     listBox.Add<LayoutElement>().ignoreLayout = true;
     for (std::size_t index = 0; index < options.size(); ++index) {
-        Node& row = AddSpace(dropdown.List(), name + std::to_string(index), {width, Metrics::kTapSize});
+        Node& row = AddSpace(dropdown.List(), name + std::to_string(index), {width, Metrics::kLeastTapArea});
         const Field choice = AddTextAndSign(row, std::move(options[index]), "ui/check", Palette::kGreenInk);
         dropdown.AddOption(MakeButton(row), choice.label, &choice.sign);
     }
@@ -93,7 +93,9 @@ Dropdown& AddDropdown(Node& parent, std::string name, std::vector<Phrase> option
 
 TextInput& AddTextInput(Node& parent, std::string name, Phrase placeholder, float width) {
     Node& node = AddBox(parent, std::move(name), width);
-    node.Add<Button>().showsPress = false;
+    auto& button = node.Add<Button>();
+    button.showsPress = false;
+    button.leastTapSize = Vec2(Metrics::kLeastTapArea);
     auto& input = node.Add<TextInput>(Styles::kRowTitle.Sized(48), Insets{24, kFieldMargin, 24, kFieldMargin});
     SetText(input.Placeholder(), std::move(placeholder));
     return input;

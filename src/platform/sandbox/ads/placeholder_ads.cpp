@@ -55,7 +55,7 @@ private:
         closeButton_ = root.Get<Placeholder>()
                            ->AddButton(root, "Close", isRewarded_ ? "Close without the reward" : "Close", close,
                                        Placeholder::kSurface)
-                           .Place({0, -620}, {kBarSize.x, 140});
+                           .Place({0, -620}, {kBarSize.x, 144});
         Refresh();
     }
 

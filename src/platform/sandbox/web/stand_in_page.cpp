@@ -5,7 +5,7 @@
 namespace frellow {
 namespace {
 
-constexpr Vec2 kButtonSize{720, 140};
+constexpr Vec2 kButtonSize{720, 144};
 constexpr Color kDoneColor = Color::Hex(0x7be495);
 constexpr std::size_t kMaxLinkLength = 80;
 
