@@ -11,6 +11,7 @@
 #include "foundation/save/save_controller.h"
 #include "solitaire/game/game_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/button_effects.h"
 
 namespace frellow {
 namespace {
@@ -97,7 +98,9 @@ CurrencyBarItem& AddCurrencyBar(Node& parent, std::string name) {
     constexpr float kPlusRoom = 52;
     const Kit::Counter counter = Kit::AddCounter(parent, std::move(name), "icons/gold");
     counter.plus.SetActive(false);
+    // Nothing that makes it a button may stay, or its sound would give it one again.
     counter.button.Destroy();
+    counter.node.Get<ButtonSound>()->Destroy();
     Node& text = counter.value.GetNode();
     text.SetSizeDelta(text.SizeDelta() + Vec2(kPlusRoom, 0)).SetOffset(text.Offset() + Vec2(kPlusRoom / 2, 0));
     return counter.node.Add<CurrencyBarItem>(counter.value, &counter.icon);
