@@ -20,6 +20,9 @@ public:
     virtual void TrackPopupInteraction(const BasePopup& popup, std::string_view action, std::string_view name,
                                        std::string_view type) = 0;
 
+    /// How much of the foot of the screen the banner ad takes, in screen pixels; 0 while there is none.
+    virtual float BannerHeight() const = 0;
+
     /// These do nothing when there is no card table.
     virtual void SetTableBlocked(bool blocked) = 0;
     virtual void SetTablePaused(bool paused) = 0;

@@ -1,6 +1,8 @@
 #include "app/hosts/ui_host.h"
 
+#include "economy/no_ads/no_ads_controller.h"
 #include "engine/core/run_local.h"
+#include "services/ads/app_lovin_manager.h"
 #include "services/analytics/popup_analytics_service.h"
 #include "solitaire/game/game_manager.h"
 #include "ui/host.h"
@@ -24,6 +26,8 @@ public:
                                std::string_view type) override {
         PopupAnalyticsService::TrackInteraction(popup, action, name, type);
     }
+
+    float BannerHeight() const override { return NoAdsController::IsNoAds() ? 0 : AppLovinManager::GetBannerHeight(); }
 
     void SetTableBlocked(bool blocked) override {
         if (const auto table = Solitaire::GameManager::Instance()) table->SetBlocked(blocked);

@@ -83,6 +83,7 @@ Frame AddPage(Node& parent, Phrase title, std::string_view background) {
     AddBackground(parent, background);
     Node& column = AddScreenColumn(parent);
     Node& body = column.AddChild("Body").Stretch({.top = kTopBarHeight + kRibbonHeight + 16});
+    body.Add<ClearOfBanner>();
     Label& heading = AddRibbon(column, std::move(title), kPageRibbonWidth);
     Pin(*heading.GetNode().Parent(), Anchor::kTop, {0, -kTopBarHeight - kRibbonHeight / 2});
     Button& close = AddCloseButton(column);

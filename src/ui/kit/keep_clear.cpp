@@ -6,7 +6,10 @@
 
 #include "engine/core/run_local.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "foundation/core/fb_utils.h"
+#include "ui/host.h"
 
 namespace frellow {
 namespace {
@@ -85,6 +88,12 @@ void ClearOfControls::OnLateFrame() {
     placed_ = node.Offset() + Vec2(0, rise - nudge_);
     nudge_ = rise;
     node.SetOffset(placed_);
+}
+
+void ClearOfBanner::OnFrame() {
+    Node& node = GetNode();
+    const float room = Use<UiHost>().BannerHeight() / Canvas::PixelsPerUnit();
+    if (node.Offset().y - node.SizeDelta().y * node.Pivot().y != room) RectTransformExtensions::SetBottom(node, room);
 }
 
 }  // namespace frellow

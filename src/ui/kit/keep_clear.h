@@ -33,4 +33,11 @@ private:
     Vec2 placed_{};
 };
 
+/// Keeps the foot of its node, which stretches over its parent's height, above the banner ad, and lets it down again
+/// when the banner goes. The node is a page's body, whose lists and notes then end above the banner.
+class ClearOfBanner final : public Component {
+private:
+    void OnFrame() override;
+};
+
 }  // namespace frellow

@@ -1,5 +1,7 @@
+#include "engine/core/run_local.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas.h"
+#include "ui/host.h"
 #include "ui/kit/kit.h"
 #include "ui/locale/language_dropdown.h"
 
@@ -12,7 +14,7 @@ constexpr Vec2 kItemSize{(Metrics::kContentWidth - 2 * kListPadding) / kColumns,
 constexpr Color kListColor = Color::Hex(0x1f3468);
 constexpr float kFieldWidth = 350;
 
-/// Between the list and the row, and between the list and the foot of the screen.
+/// Between the list and the row, and between the list and the foot of the screen or the banner ad there.
 constexpr float kListMargin = 10;
 
 }  // namespace
@@ -56,8 +58,9 @@ void LanguageDropdownController::PlaceList() {
     dropdownBg_->Get<Canvas>()->LiftAboveParent(1);
     listPanel_->Get<Canvas>()->LiftAboveParent(2);
     Layout::Rebuild(listPanel_->SetOffset({0, -kListMargin}));
-    const float belowScreen = (Screen::RectOf(*listPanel_).max.y - Screen::Size().y) / Canvas::PixelsPerUnit();
-    listPanel_->SetOffset({0, std::max(belowScreen + kListMargin, 0.0f) - kListMargin});
+    const float foot = Screen::Size().y - Use<UiHost>().BannerHeight();
+    const float belowFoot = (Screen::RectOf(*listPanel_).max.y - foot) / Canvas::PixelsPerUnit();
+    listPanel_->SetOffset({0, std::max(belowFoot + kListMargin, 0.0f) - kListMargin});
 }
 
 }  // namespace frellow

@@ -33,6 +33,16 @@ TEST_F(KitTest, APanelFitsEveryScreenWithFullTapAreas) {
     }
 }
 
+TEST_F(KitTest, APageEndsAboveTheBannerWhileOneShowsAndComesBackDownWhenItGoes) {
+    Screen::Resize({540, 960});
+    const Node& body = Kit::AddPage(Kit::CreateCanvas("Screen", CanvasOrder::kHud), Phrase::Fixed("Page")).body;
+    for (const float banner : {75.0f, 150.0f, 0.0f}) {
+        UiCalls().bannerHeight = banner;
+        Frames();
+        EXPECT_FLOAT_EQ(Screen::RectOf(body).max.y, 960 - banner) << banner;
+    }
+}
+
 TEST_F(KitTest, AButtonStillClicksAfterItsListenerIsReplacedByOneThatHidesIt) {
     Node& root = Kit::CreateCanvas("Screen", CanvasOrder::kHud);
     Button& button = Kit::AddButton(root, "Buy", "buy");

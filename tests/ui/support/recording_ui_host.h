@@ -25,11 +25,13 @@ public:
                                        : fmt::format("{} {} ({})", name, action, type));
     }
 
+    float BannerHeight() const override { return bannerHeight; }
     void SetTableBlocked(bool blocked) override { tableBlocked = blocked; }
     void SetTablePaused(bool paused) override { tablePaused = paused; }
 
     /// Oldest first, as in "PopupShop displayed" and "no_ads closed (offer)".
     std::vector<std::string> reports;
+    float bannerHeight = 0;
     bool tableBlocked = false;
     bool tablePaused = false;
 };
