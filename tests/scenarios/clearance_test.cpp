@@ -18,16 +18,6 @@ namespace {
 constexpr std::array kScreens{glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(768, 1024),
                               glm::ivec2(1280, 720)};
 
-/// Whether the node is drawn at all: active, and not faded out by itself or by what holds it.
-bool IsSeen(const Node& node) {
-    if (!node.IsActiveInTree()) return false;
-    for (const Node* step = &node; step; step = step->Parent()) {
-        const auto* group = step->Get<FadeGroup>();
-        if ((group && group->alpha <= 0) || step->Scale().x <= 0) return false;
-    }
-    return true;
-}
-
 bool Overlap(const Rect& one, const Rect& other) {
     return one.Intersection(other).Size().x > 0.5f && one.Intersection(other).Size().y > 0.5f;
 }

@@ -54,6 +54,12 @@ TEST_P(LanguageTest, NoScreenHasARawKeyAMissingGlyphALabelThatDoesNotFitOrAButto
     });
 }
 
+TEST_P(LanguageTest, NoScreenLeavesATextOrAButtonUnderTheBanner) {
+    language = GetParam();
+    withBanners = true;
+    Walk([this](std::string_view stop) { CheckBannerRoom(stop); });
+}
+
 INSTANTIATE_TEST_SUITE_P(All, LanguageTest, testing::Values("en", "es", "fr", "it", "ja", "ko", "pt", "ru", "vi"),
                          [](const auto& test) { return test.param; });
 

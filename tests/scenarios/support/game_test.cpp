@@ -7,6 +7,7 @@
 
 #include "engine/files/files.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspect.h"
 #include "platform/sandbox/ads/sandbox_ad_mediation.h"
 #include "tests/solitaire/support/player/table_player.h"
@@ -23,6 +24,15 @@ bool IsAdShowing() {
 }
 
 }  // namespace
+
+bool IsSeen(const Node& node) {
+    if (!node.IsActiveInTree()) return false;
+    for (const Node* step = &node; step; step = step->Parent()) {
+        const auto* group = step->Get<FadeGroup>();
+        if ((group && group->alpha <= 0) || step->Scale().x <= 0) return false;
+    }
+    return true;
+}
 
 void GameTest::SetRemote(std::string_view members) {
     PatchServices(fmt::format(R"({{"remoteConfig": {{{}}}}})", members));

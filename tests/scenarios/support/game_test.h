@@ -9,6 +9,9 @@
 
 namespace frellow {
 
+/// Whether the node is drawn at all: active, and not faded out by itself or by what holds it.
+bool IsSeen(const Node& node);
+
 /// The whole game, with the steps of a player's road from the splash to a won or lost level.
 class GameTest : public ScenarioTest {
 protected:

@@ -1,5 +1,6 @@
 #include "tests/scenarios/support/screen_walk.h"
 
+#include <array>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -28,11 +29,13 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/home/popup_main_menu.h"
+#include "flow/hud/game_play_canvas.h"
 #include "flow/rating/popup_rating.h"
 #include "foundation/locale/localization_helper.h"
 #include "foundation/save/save_controller.h"
 #include "offers/game/links/partner_popups.h"
 #include "offers/game/overlay/popup_mistplay_info.h"
+#include "services/ads/ad_helper.h"
 #include "services/notices/popup_ad_notify.h"
 #include "solitaire/boosters/pull_card_controller.h"
 #include "solitaire/boosters/shuffle_card_manager.h"
@@ -46,6 +49,7 @@
 #include "ui/kit/keep_clear.h"
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_update.h"
+#include "ui/popups/shown_popups.h"
 #include "ui/popups/top_canvas.h"
 
 namespace frellow {
@@ -55,9 +59,13 @@ using LocalizationHelper::Get;
 
 constexpr double kSettleSeconds = 0.8;
 constexpr double kBannerEntranceSeconds = 4;
+constexpr double kBannerMeasureSeconds = 2.5;
 constexpr double kCelebrationSeconds = 3;
 constexpr double kWinPopupSeconds = 6;
 constexpr int kLevel = 14;
+/// Of the window, where a stop is measured.
+constexpr std::array kShapes{glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(768, 1024),
+                             glm::ivec2(1280, 720)};
 constexpr char kCoinGoal[] = R"("moveLimit": 99, "coinPlacements": [{"column": 4, "position": [1]},
                                                                     {"column": 6, "position": [2, 4]}])";
 constexpr char kAceSets[] = R"("progressReward": [{"level": 5, "cardTypeAsString": "Cat"},
@@ -113,6 +121,48 @@ ChestShowcase& Chests() {
     return Popups().Popup<ChestShowcase>();
 }
 
+/// Where the banners are, while one shows.
+std::vector<Rect> BannerRects() {
+    std::vector<Rect> rects;
+    for (const Button* button : Scenes::FindAll<Button>()) {
+        if (button->GetNode().Name() == "BannerAd" && IsSeen(button->GetNode()))
+            rects.push_back(Screen::RectOf(button->GetNode()));
+    }
+    return rects;
+}
+
+/// The topmost popup, or else the level screen; none at the splash.
+const Node* FrontScreen() {
+    const Node* front = nullptr;
+    int frontOrder = 0;
+    for (const Component* component : Scenes::FindAll<Component>()) {
+        if (!dynamic_cast<const AnyPopup*>(component)) continue;
+        const Canvas* canvas = component->GetNode().GetInParents<Canvas>();
+        const int order = canvas ? canvas->sortOrder : 0;
+        if (front && order < frontOrder) continue;
+        front = &component->GetNode();
+        frontOrder = order;
+    }
+    if (front || !GamePlayCanvas::Instance()) return front;
+    return &GamePlayCanvas::Instance()->GetNode();
+}
+
+/// Whether some scroll of the node's list, or where it stands if it is in none, shows the whole rectangle clear of the
+/// banner and within the list.
+bool CanBeReadAbove(const Node& node, const Rect& rect, const Rect& banner) {
+    constexpr float kTolerance = 0.5f;
+    if (rect.max.x <= banner.min.x + kTolerance || rect.min.x >= banner.max.x - kTolerance) return true;
+    if (rect.max.y <= banner.min.y + kTolerance) return true;
+    const ScrollView* list = node.GetInParents<ScrollView>();
+    if (!list || !list->IsVertical()) return rect.min.y >= banner.max.y - kTolerance;
+    const Rect view = Screen::RectOf(list->GetNode());
+    const float unit = Canvas::PixelsPerUnit();
+    // How far the list may lift the node, and how far it must.
+    const float lift = std::min(rect.min.y - view.min.y, (list->MaxScroll() - list->Scroll()) * unit);
+    const float needed = std::max(rect.max.y - std::min(view.max.y, banner.min.y), -list->Scroll() * unit);
+    return needed <= lift + kTolerance;
+}
+
 }  // namespace
 
 void ScreenWalk::Walk(const std::function<void(std::string_view)>& visit) {
@@ -124,6 +174,11 @@ void ScreenWalk::Walk(const std::function<void(std::string_view)>& visit) {
             if (!stop.sign.empty()) {
                 ASSERT_TRUE(RunUntil([&] { return IsShown(stop.sign) || CanPress(stop.sign); })) << Look().at("popups");
                 Run(kSettleSeconds);
+            }
+            if (withBanners && !stop.sign.empty() && BannerRects().empty()) {
+                AdHelper::ShowBanner();
+                if (RunUntil([] { return !BannerRects().empty(); }, kBannerEntranceSeconds))
+                    Run(kBannerEntranceSeconds);
             }
             visit(stop.name);
         }
@@ -367,7 +422,7 @@ void ScreenWalk::CheckTapAreas(std::string_view stop) {
     constexpr float kLeastUnits = 144;
     constexpr float kTolerance = 0.5f;
     const glm::ivec2 shown(Screen::Size());
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {1080, 2400}, {768, 1024}, {1280, 720}}) {
+    for (const glm::ivec2 size : kShapes) {
         Screen::Resize(size);
         Frames(2);
         const std::string where = fmt::format("{} at {}x{}: ", stop, size.x, size.y);
@@ -397,11 +452,46 @@ void ScreenWalk::CheckTapAreas(std::string_view stop) {
     Frames(2);
 }
 
+void ScreenWalk::CheckBannerRoom(std::string_view stop) {
+    if (!FrontScreen() || BannerRects().empty()) return;
+    const glm::ivec2 shown(Screen::Size());
+    for (const glm::ivec2 size : kShapes) {
+        Screen::Resize(size);
+        // The home screen measures the banner's room only now and then.
+        Run(kBannerMeasureSeconds);
+        const Node* screen = FrontScreen();
+        if (!screen) continue;
+        const std::string where = fmt::format("{} at {}x{}: ", stop, size.x, size.y);
+        for (const Rect& banner : BannerRects()) {
+            for (const Label* label : screen->GetAllInChildren<Label>()) {
+                const Node& node = label->GetNode();
+                if (!IsSeen(node) || label->color.a <= 0 || label->PlainText().empty()) continue;
+                const Rect rect = (Screen::WorldToScreen(node) * node.ToWorld()).Bounds(label->TextRect());
+                EXPECT_TRUE(CanBeReadAbove(node, rect, banner))
+                    << where << "\"" << label->PlainText() << "\" lies under the banner";
+            }
+            for (const Button* button : screen->GetAllInChildren<Button>()) {
+                const Node& node = button->GetNode();
+                // One that covers the whole banner is a backdrop, which takes a tap anywhere above it too.
+                const Rect rect = Screen::RectOf(node);
+                if (!IsSeen(node) || rect.Intersection(banner) == banner) continue;
+                EXPECT_TRUE(CanBeReadAbove(node, rect, banner)) << where << node.Name() << " lies under the banner";
+            }
+        }
+    }
+    Screen::Resize(shown);
+    Frames(2);
+}
+
 void ScreenWalk::Reinstall(std::string_view servicesName) {
     if (engine) Quit();
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
     std::ofstream(folder.Path() / "prefs.json") << nlohmann::json{{"LocaleSchemaV2", 1}, {"SelectedLocale", language}};
     UseServices(servicesName);
+    if (withBanners) {
+        PatchServices(R"({"mediation": {"noFill": ["AppOpen", "Interstitial"]}})");
+        SetRemote(R"("allow_bannerinter": 1)");
+    }
     SetRemote(kAceSets);
     SetRemote(R"("IAP_offer_interval": 0, "free_restart": 0, "rate_us_first_shown": 100)");
 }

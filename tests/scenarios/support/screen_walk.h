@@ -22,6 +22,13 @@ protected:
     /// 144 units, on any screen. Fails too for a close button over a control of the home screen or the table.
     void CheckTapAreas(std::string_view stop);
 
+    /// Fails, while a banner shows, for a text or a button of the screen in front (the topmost popup, or else the
+    /// level screen) that lies under the banner, unless it is in a list that scrolls it out from under.
+    void CheckBannerRoom(std::string_view stop);
+
+    /// Has banners fill, and shows one at every stop where the game would, as for a player who has played a level.
+    bool withBanners = false;
+
     /// These three reinstall, and go on to the map or the table of a player who has come this far.
     void OpenMapAt(int level);
     void DealLevel(int level, EndGameMode type, std::string_view params, int tableTop = 0);
