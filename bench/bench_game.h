@@ -11,7 +11,11 @@ namespace frellow {
 /// A benchmark derives from it and says in `Frame` what it does around each step.
 class BenchGame : public ScreenWalk {
 public:
-    BenchGame() { settings.logToTerminal = false; }
+    /// The fixture's copy of the log would grow with every level and be counted as the game's memory.
+    BenchGame() {
+        settings.logToTerminal = false;
+        keepsLog = false;
+    }
     ~BenchGame() override { TearDown(); }
 
 protected:

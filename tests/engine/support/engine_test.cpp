@@ -35,7 +35,7 @@ void EngineTest::TearDown() {
 
 void EngineTest::Launch() {
     engine = std::make_unique<Engine>(settings);
-    Log::Listen(owner, [this](Log::Level, std::string_view line) { log_.emplace_back(line); });
+    if (keepsLog) Log::Listen(owner, [this](Log::Level, std::string_view line) { log_.emplace_back(line); });
     Assemble();
 }
 
@@ -121,6 +121,7 @@ void EngineTest::Shot(const std::filesystem::path& file) {
 }
 
 int EngineTest::Logged(std::string_view text) const {
+    if (!keepsLog) ADD_FAILURE() << "This fixture keeps no log to count in.";
     return static_cast<int>(
         std::ranges::count_if(log_, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }

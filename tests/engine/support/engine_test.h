@@ -79,6 +79,9 @@ protected:
     std::unique_ptr<Engine> engine;
     int expectedExceptions = 0;
 
+    /// Whether Logged can count, which keeps every line of the log in memory. Set before the launch.
+    bool keepsLog = true;
+
     /// Something to own a test's listeners, routines and tweens.
     Object owner;
 
