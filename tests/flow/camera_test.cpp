@@ -64,15 +64,17 @@ TEST_F(CameraTest, CapturesInTheTablesShapeOnceForEachName) {
     EXPECT_EQ(sizeOf({300, 400}, "Level 1"), glm::ivec2(1024, 512));
     EXPECT_EQ(sizeOf({300, 400}, "Level 2"), glm::ivec2(768, 1024));
 
-    // Cut from the middle of a larger target.
+    // Cut from the middle of a target that is the same for every shape, so that the run keeps only one.
     EXPECT_EQ(sizeOf({300, 500}, "Level 3"), glm::ivec2(614, 1024));
     const Sprite narrow = ScreenCaptureScript::GetCurrentLevelScreenShot();
-    EXPECT_EQ(narrow.texture->Size(), glm::ivec2(768, 1024));
+    EXPECT_EQ(narrow.texture->Size(), glm::ivec2(1024, 1024));
     EXPECT_EQ(ScreenCaptureScript::ReadPixels(narrow).size, glm::ivec2(614, 1024));
+    EXPECT_EQ(sizeOf({200, 100}, "Level 4"), glm::ivec2(1024, 512));
+    EXPECT_EQ(ScreenCaptureScript::GetCurrentLevelScreenShot().texture->Size(), glm::ivec2(1024, 1024));
 
     const std::filesystem::path file = folder.Path() / "table.png";
     ScreenCaptureScript::SaveTextureAsPNG(*capture->Capture().texture, file);
-    EXPECT_EQ(Bitmap::Decode(Files::Read(file).value())->size, glm::ivec2(768, 1024));
+    EXPECT_EQ(Bitmap::Decode(Files::Read(file).value())->size, glm::ivec2(1024, 1024));
 }
 
 TEST_F(CameraTest, FadesInAndBackToBlack) {

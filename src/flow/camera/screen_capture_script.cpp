@@ -37,12 +37,6 @@ glm::ivec2 PictureSize(Vec2 tableSize) {
     return {std::max(std::lrint(size.x), 1L), std::max(std::lrint(size.y), 1L)};
 }
 
-/// SDL keeps the last render target of each size alive for good, so pictures are cut from targets of a few sizes.
-glm::ivec2 TargetSize(glm::ivec2 pictureSize) {
-    constexpr int kStep = 256;
-    return (pictureSize + kStep - 1) / kStep * kStep;
-}
-
 glm::ivec2 CornerOfMiddle(glm::ivec2 whole, glm::ivec2 size) {
     return (whole - size) / 2;
 }
@@ -84,7 +78,9 @@ Sprite ScreenCaptureScript::NewScreenCapture() {
     if (decor) decor->SetActive(true).SetPosition(centre).SetSize(bounds.Size());
     screenshotCamera->GetNode().SetPosition(centre);
     const glm::ivec2 size = PictureSize(bounds.Size());
-    const glm::ivec2 target = TargetSize(size);
+    // SDL keeps the last render target of each size alive for good, and tables differ in shape from level to level,
+    // so every picture is cut from a square target of the same size: one such target is all that a run keeps.
+    const glm::ivec2 target(static_cast<int>(kLongSide));
     screenshotCamera->orthographicSize = bounds.Size().y / 2 * Vec2(target).y / Vec2(size).y;
     // The picture stays with the graphics card until it is shared, as reading it back would hold up the frame.
     std::shared_ptr<Texture> picture = screenshotCamera->Capture(target);
