@@ -19,6 +19,13 @@ void Cover(std::vector<Rect>& areas, const Rect& rect) {
     }
 }
 
+/// Empties the vector, and gives back its room when that is more than twice the largest of its kind just held.
+template <class T>
+void Empty(std::vector<T>& items, std::size_t largest) {
+    if (items.capacity() > 2 * largest) items.shrink_to_fit();
+    items.clear();
+}
+
 }  // namespace
 
 bool DrawList::Batch::Overlaps(const Rect& rect) const {
@@ -28,11 +35,22 @@ bool DrawList::Batch::Overlaps(const Rect& rect) const {
 }
 
 void DrawList::Clear() {
+    // Shapes move between batches from one picture to the next, so each batch would otherwise come to keep room for
+    // the largest that any of them ever held. Measured against the largest batch, a picture like the last frees none.
+    batches_.resize(count_);
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    std::size_t areas = 0;
+    for (const Batch& batch : batches_) {
+        vertices = std::max(vertices, batch.vertices.size());
+        indices = std::max(indices, batch.indices.size());
+        areas = std::max(areas, batch.areas.size());
+    }
     for (Batch& batch : batches_) {
         batch.texture.reset();
-        batch.vertices.clear();
-        batch.indices.clear();
-        batch.areas.clear();
+        Empty(batch.vertices, vertices);
+        Empty(batch.indices, indices);
+        Empty(batch.areas, areas);
     }
     count_ = 0;
 }

@@ -19,7 +19,8 @@ struct Vertex {
 };
 
 /// The triangles of one picture, in screen pixels, sorted into as few batches as their overlaps allow.
-/// It keeps its textures alive, and keeps its memory when it is cleared.
+/// It keeps its textures alive. Cleared, it keeps room for a picture like the last one: for each batch, at most twice
+/// the largest that this one held.
 class DrawList {
 public:
     /// What one draw call draws.

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/decoding.h"
 #include "engine/graphics/image.h"
@@ -121,6 +123,26 @@ TEST_F(DrawingTest, ShapesShareBatchesUnlessTheyOverlapAndUnseenOnesAreLeftOut) 
     EXPECT_TRUE(List() == rows);
     addRow(10);
     EXPECT_EQ(List().Batches().size(), 4u);
+}
+
+TEST_F(DrawingTest, AClearedListKeepsRoomOnlyForAPictureLikeTheLast) {
+    const auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const std::array textures{Texture::RenderTarget({1, 1}), Texture::RenderTarget({1, 1})};
+    const auto paint = [&textures](DrawList& list, int quads) {
+        list.Clear();
+        for (int quad = 0; quad < quads; ++quad) {
+            const Vec2 at(static_cast<float>(quad % 100), static_cast<float>(quad / 100));
+            const std::array<Vertex, 4> corners{{{at}, {at + Vec2(1, 0)}, {at + Vec2(1)}, {at + Vec2(0, 1)}}};
+            list.Add(textures.at(quad % 2), corners, Rect{at, at + Vec2(1)});
+        }
+    };
+    DrawList list;
+    paint(list, 20'000);
+    const std::size_t large = heap();
+    paint(list, 10);
+    paint(list, 10);
+    constexpr std::size_t kQuadBytes = 4 * sizeof(Vertex) + 6 * sizeof(int);
+    EXPECT_LT(heap() + 10'000 * kQuadBytes, large);
 }
 
 TEST_F(DrawingTest, AFrameThatLooksLikeTheLastIsNotDrawn) {
