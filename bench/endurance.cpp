@@ -1,5 +1,7 @@
 // Memory over a long sitting. The peak is the whole process's, so this is the first benchmark to be linked and run.
 
+#include <map>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
@@ -13,23 +15,25 @@ namespace frellow {
 namespace {
 
 constexpr int kEarlyLevels = 20;
-constexpr int kLevels = 200;
+constexpr int kWarmLevels = 200;
+constexpr int kLevels = 400;
 
 /// Wins level after level in one run, each by its first card on a foundation, and draws a frame every other second.
+/// The caches fill over the first levels; a heap that still grows after the warm levels is a leak.
 class EnduranceBench final : public BenchGame {
 public:
     void PlayLevels(benchmark::State& state) {
         SetShortLevels();
         LaunchToTitle();
-        double earlyPeak = 0;
-        double earlyHeap = 0;
+        std::map<int, double> heap;
+        double warmPeak = 0;
         for (int level = 1; auto _ : state) {
             GoOnToNextDeal();
             ASSERT_TRUE(Solitaire::TablePlayer([this] { Frames(); }).Win()) << "level " << level;
             WaitFor("PopupWin");
-            if (level++ != kEarlyLevels) continue;
-            earlyPeak = Meters::PeakMemory();
-            earlyHeap = Meters::HeapInUse();
+            if (level == kWarmLevels) warmPeak = Meters::PeakMemory();
+            if (level == kEarlyLevels || level == kWarmLevels || level == kLevels) heap[level] = Meters::HeapInUse();
+            ++level;
         }
 
         const double peak = Meters::PeakMemory();
@@ -39,10 +43,17 @@ public:
                        .limit = 100,
                        .unit = "MB",
                        .detail = fmt::format("{:.0f} MB, bare {:.0f} MB", peak, bare)});
-        Goals::Record({.name = fmt::format("Peak memory, {} levels over {}", kLevels, kEarlyLevels),
-                       .figure = peak - earlyPeak,
+        Goals::Record({.name = fmt::format("Peak memory, {} levels over {}", kLevels, kWarmLevels),
+                       .figure = peak - warmPeak,
                        .unit = "MB",
-                       .detail = fmt::format("heap in use {:.1f} MB, then {:.1f} MB", earlyHeap, Meters::HeapInUse())});
+                       .detail = fmt::format("{:.0f} MB at level {}", warmPeak, kWarmLevels)});
+        Goals::Record(
+            {.name = fmt::format("Heap in use, level {} over {}", kLevels, kWarmLevels),
+             .figure = heap[kLevels] - heap[kWarmLevels],
+             .limit = 1,
+             .unit = "MB",
+             .detail = fmt::format("{:.1f} MB at level {}, {:.1f} MB at {}, {:.1f} MB at {}", heap[kEarlyLevels],
+                                   kEarlyLevels, heap[kWarmLevels], kWarmLevels, heap[kLevels], kLevels)});
     }
 
 private:
