@@ -88,8 +88,6 @@ public:
     /// The midnight at which its day began.
     DateTime Date() const { return *this - TimeOfDay(); }
 
-    bool IsUtc() const { return isUtc_; }
-
     /// The same reading, with the mark set or taken off.
     DateTime AsUtc(bool isUtc = true) const;
 

@@ -82,10 +82,6 @@ Node& Node::SetParent(Node* parent, Keep keep) {
     return *this;
 }
 
-int Node::SiblingIndex() const {
-    return parent_ ? static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin()) : 0;
-}
-
 Node& Node::SetSiblingIndex(int index) {
     if (!parent_) return *this;
     auto& siblings = parent_->children_;

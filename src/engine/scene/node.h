@@ -69,7 +69,6 @@ public:
     /// Keep::World keeps the position, the scale and the angle about z.
     Node& SetParent(Node* parent, Keep keep = Keep::World);
 
-    int SiblingIndex() const;
     Node& SetSiblingIndex(int index);
     Node& BringToFront();
 

@@ -12,7 +12,6 @@ public:
 
     /// An empty page to the right of the others.
     Node& AddPage(std::string name);
-    int Page() const { return page_; }
 
     /// Slides to the page, or to the nearest there is.
     void GoTo(int page);

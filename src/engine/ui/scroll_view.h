@@ -31,7 +31,6 @@ public:
     /// The view's own extent along its axis.
     float ViewLength() const { return Along(GetNode().Size()); }
     bool IsVertical() const { return axis_ == Axis::Vertical; }
-    bool IsDragged() const { return dragged_; }
 
     void OnTouched(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;

@@ -15,7 +15,6 @@ public:
 
     /// The value is kept between 0 and the maximum.
     void SetValue(float value);
-    float MaxValue() const { return maxValue_; }
     void SetMaxValue(float maxValue);
 
     /// `changed` is raised on every step.
