@@ -54,6 +54,7 @@ private:
     /// Empty until the tabs are first listed.
     std::string tab_;
     bool isAfterAction_ = false;
+    /// The last 200 lines, each cut to 600 characters.
     std::deque<LogLine> log_;
 };
 

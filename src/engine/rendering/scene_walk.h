@@ -57,9 +57,10 @@ private:
     void Enter(const Node& node, Context& context);
     Role RoleOf(const Component& component);
 
+    /// As many as the last walk found.
     std::vector<Item> items_;
 
-    /// Saves casting every component on every frame.
+    /// Saves casting every component on every frame. One for each class of component.
     std::unordered_map<const std::type_info*, Role> roles_;
 };
 

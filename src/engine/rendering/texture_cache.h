@@ -42,6 +42,9 @@ private:
     void PrepareTarget(SDL_Texture* target);
 
     SDL_Renderer& device_;
+
+    /// One for each texture that is alive and has been drawn. Resources that the last picture did not use go once the
+    /// newer ones pass 50 MB, and the rest go with their textures.
     std::vector<Entry> entries_;
     std::int64_t picture_ = 0;
 };

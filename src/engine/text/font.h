@@ -47,6 +47,7 @@ private:
     float Width(std::u32string_view text) const;
 
     std::unique_ptr<Faces> faces_;
+    /// One for each character, and each pair of neighbours, in the texts shown so far: the game's texts bound them.
     std::unordered_map<char32_t, float> advances_;
     std::unordered_map<std::uint64_t, float> kernings_;
 };

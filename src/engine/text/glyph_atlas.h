@@ -52,8 +52,9 @@ private:
     glm::ivec2 Reserve(glm::ivec2 size);
     void StartPage();
 
+    /// Only those on the pages below.
     std::unordered_map<Key, Glyph, Hash> glyphs_;
-    /// The oldest first.
+    /// The oldest first, and at most four, each of 512 by 512 pixels.
     std::deque<std::shared_ptr<Texture>> pages_;
     glm::ivec2 cursor_{};
     int shelfHeight_ = 0;

@@ -56,6 +56,7 @@ private:
 
     /// Guards the three below.
     mutable std::mutex gate_;
+    /// The first 150 lines, and the last 350 after them.
     std::vector<std::string> head_;
     std::deque<std::string> tail_;
     int dropCount_ = 0;

@@ -37,6 +37,7 @@ private:
 
     std::shared_ptr<IRemoteAssetSource> source_;
     std::map<std::string, Entry> entries_;
+    /// One for each location that the catalogs name, each no larger than its fetch allowed.
     std::map<std::string, Task<std::string>> downloads_;
 };
 
