@@ -14,7 +14,7 @@ namespace {
 
 using Atlas = std::map<std::string, Sprite, std::less<>>;
 
-/// The atlases whose index has been read. One that does not exist is there, and empty.
+/// The atlases whose index has been read, one for each name asked for. One that does not exist is there, and empty.
 struct Atlases {
     std::map<std::string, Atlas, std::less<>> byName;
 };

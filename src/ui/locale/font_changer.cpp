@@ -13,7 +13,7 @@
 namespace frellow::Game::Localization {
 namespace {
 
-/// Whether each face that a language has asked for was found, by the name of its file.
+/// Whether each face that a language has asked for was found, by the name of its file: a few for each language.
 struct FontCache {
     std::map<std::string, bool, std::less<>> isFound;
 };
