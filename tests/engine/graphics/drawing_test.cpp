@@ -1,4 +1,11 @@
+#include <cstddef>
+
 #include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' runtimes count what their allocator holds; g++ ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/decoding.h"
@@ -126,7 +133,14 @@ TEST_F(DrawingTest, ShapesShareBatchesUnlessTheyOverlapAndUnseenOnesAreLeftOut) 
 }
 
 TEST_F(DrawingTest, AClearedListKeepsRoomOnlyForAPictureLikeTheLast) {
-    const auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    // Under a sanitizer the C library's count reads nothing.
+    const auto heap = []() -> std::size_t {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+    };
     const std::array textures{Texture::RenderTarget({1, 1}), Texture::RenderTarget({1, 1})};
     const auto paint = [&textures](DrawList& list, int quads) {
         list.Clear();
