@@ -37,7 +37,9 @@ TEST_F(CatalogueTest, HasAPictureAndWordsForEverything) {
         ASSERT_TRUE(set) << NameOf(type);
         EXPECT_EQ(set, Wares().GetRewardSpriteData(ItemType::Ace_Card, NameOf(type)));
         EXPECT_EQ(set->aceCardSprites.size(), 4u);
+        EXPECT_EQ(set->lockedSprites.size(), 4u);
         for (const Sprite& face : set->aceCardSprites) ExpectDrawnAndNamed(face, set->name);
+        for (const Sprite& face : set->lockedSprites) ExpectDrawnAndNamed(face, set->name);
         for (const Sprite& spark : set->effect.sprites) EXPECT_TRUE(spark) << set->name;
     }
     for (const ShopItemData& pack : Wares().shopData.specialOfferShopDatas.items) {

@@ -63,6 +63,7 @@ TEST_F(SkinsTest, ThePickerOrdersBySetLevelAndEquipsOnlyWhatIsOwned) {
     for (std::size_t ace = 0; ace < candy->aceCardPreview->cardImgs.size(); ++ace) {
         const Image& picture = *candy->aceCardPreview->cardImgs[ace];
         EXPECT_TRUE(picture.sprite && picture.sprite != candySet.aceCardSprites[ace]) << "the set's Aces, locked";
+        EXPECT_NE(picture.sprite.texture.get(), candySet.aceCardSprites[ace].texture.get()) << "on a page of their own";
         EXPECT_EQ(picture.color, kWhite);
     }
     Press("Candy");

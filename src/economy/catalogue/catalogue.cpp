@@ -1,5 +1,7 @@
 #include "economy/catalogue/catalogue.h"
 
+#include <string_view>
+
 #include "foundation/config/config_records.h"
 #include "foundation/core/json_archive.h"
 #include "foundation/records/price_info.h"
@@ -73,6 +75,11 @@ static void Transfer(JsonArchive& json, RewardItemSpriteData& record) {
     SpriteField(json, "icon", record.icon);
 }
 
+/// "aces/cat_spades" is drawn locked as "aces_locked/cat_spades".
+static std::string LockedAce(std::string_view ace) {
+    return "aces_locked/" + std::string(ace.substr(ace.find('/') + 1));
+}
+
 static void Transfer(JsonArchive& json, AceCardRewardItemSpriteData& record) {
     record.itemType = ItemType::Ace_Card;
     Transfer(json, static_cast<RewardItemSpriteData&>(record));
@@ -81,7 +88,7 @@ static void Transfer(JsonArchive& json, AceCardRewardItemSpriteData& record) {
     json.Field("aceCardSprites", aces);
     for (const std::string& ace : aces) {
         record.aceCardSprites.push_back(Sprite::Named(ace));
-        record.lockedSprites.push_back(Sprite::Named(ace + "_locked"));
+        record.lockedSprites.push_back(Sprite::Named(LockedAce(ace)));
     }
 
     record.effect = AceBurst();

@@ -27,8 +27,8 @@ struct AceCardRewardItemSpriteData : RewardItemSpriteData {
     AceCardType cardType = AceCardType::None;
     /// Spades, clubs, diamonds, hearts.
     std::vector<Sprite> aceCardSprites;
-    /// The same Aces under a padlock, as the picker shows a set that cannot be had yet. Each is named as its Ace with
-    /// "_locked" after it.
+    /// The same Aces under a padlock, as the picker shows a set that cannot be had yet. Each has the name of its Ace in
+    /// the atlas `aces_locked`, which only the picker reads.
     std::vector<Sprite> lockedSprites;
     /// The burst with which one of them lands on a foundation.
     ParticleStyle effect;
