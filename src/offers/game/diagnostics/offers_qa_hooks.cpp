@@ -60,7 +60,7 @@ void OffersQaHooks::TryResetQaLocalOfferState() {
     for (const std::string_view rewardId : {kVybsReward, kFluentReward, kAlmediaReward}) {
         Prefs::DeleteKey(OfferRewardGranter::MarkerOf(rewardId));
     }
-    for (const std::string_view key : kQaOfferSourceStatePlayerPrefKeys) Prefs::DeleteKey(key);
+    for (const std::string_view key : QaOfferSourceStatePlayerPrefKeys) Prefs::DeleteKey(key);
     Prefs::Save();
     SetQaLiveRewardStatus("Local External Offers state reset. Force-stop and reopen the game.", false);
 }

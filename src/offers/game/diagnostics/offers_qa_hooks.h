@@ -15,7 +15,7 @@ class OffersQaHooks final : public Component {
 public:
     /// Where the library remembers when each partner was last seen and whether its popup has opened, which the reset
     /// forgets: "teo_" and the first half of the SHA-256 of "talvex.external_offers.v1.SOURCE.FIELD", in hexadecimal.
-    static constexpr std::array<std::string_view, 6> kQaOfferSourceStatePlayerPrefKeys{
+    static constexpr std::array<std::string_view, 6> QaOfferSourceStatePlayerPrefKeys{
         "teo_8a68a424ba1975be2bbecbd0238496de",  // vybs.last_interaction
         "teo_eeba59fd739c4c283dfab7c2bddc903c",  // vybs.has_seen_popup
         "teo_118adb5ef474f4adc2420c8bb2d72434",  // fluent.last_interaction
