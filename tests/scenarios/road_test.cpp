@@ -11,6 +11,8 @@
 #include "flow/levels/level_controller.h"
 #include "flow/levels/level_manager.h"
 #include "services/native_ads/immersive_ad_controller.h"
+#include "solitaire/game/score_manager.h"
+#include "solitaire/settings/stats_manager.h"
 #include "tests/scenarios/support/game_test.h"
 #include "ui/popups/top_canvas.h"
 
@@ -190,6 +192,21 @@ TEST_F(RoadTest, ClosingInMidDealResumesTheSameBoard) {
     WaitForDeal();
     EXPECT_EQ(Look().at("piles").at("tableau"), columns);
     EXPECT_TRUE(Shows("Move all cards to the foundations"));
+}
+
+TEST_F(RoadTest, ADrawUndoneAndRedoneScoresNothing) {
+    SetSave(R"("redoBoosterRemain": 2)");
+    LaunchToMap();
+    StartLevel();
+    for (int round = 1; round <= 2; ++round) {
+        DrawCard();
+        Press("Undo");
+        Run(1);
+        Press("Redo");
+        Run(1);
+        EXPECT_EQ(Solitaire::ScoreManager::Instance()->CurrentScore(), 0) << "round " << round;
+        EXPECT_EQ(Solitaire::StatsManager::Instance()->CurrentMoves(), round);
+    }
 }
 
 TEST_F(RoadTest, TheSettingsSwitchAndLeadHomeWithTheBoardKept) {

@@ -4,7 +4,6 @@
 #include "solitaire/cards/snap_manager.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/settings/settings_manager.h"
-#include "solitaire/settings/stats_manager.h"
 #include "solitaire/table_geometry.h"
 
 namespace frellow::Solitaire {
@@ -43,7 +42,6 @@ void Card::MoveTo(SnapManager& snap, CardSet cardSet, MoveTypes moveType, Action
     }
 
     if (move) game.AddMove(*move, moveType);
-    if (move && moveType == MoveTypes::NORMAL) StatsManager::Instance()->AddMove(1);
     for (Card* card : cardSet) card->SetTranslating(true);
 }
 

@@ -22,7 +22,6 @@ void Event::Reverse() {
             break;
         case EventType::FLIP:
             m_relativeSnapManager->SetWaiting(true);
-            if (m_card->IsFaceDown()) ScoreManager::Instance()->AddScoreFlip(true);
             m_card->Flip(false);
             break;
         case EventType::NONE: break;

@@ -54,6 +54,11 @@ struct Move {
 
     /// The score before the move.
     int CurrentScore = 0;
+
+    /// What the move paid, the card that it uncovered included, and whether it counted: a redo pays and counts the
+    /// same, and an undo takes back only what was counted.
+    int points = 0;
+    bool isCounted = false;
 };
 
 }  // namespace frellow::Solitaire

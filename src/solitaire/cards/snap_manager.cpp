@@ -124,8 +124,7 @@ void SnapManager::TurnCards() {
 void SnapManager::TurnUp(Card& card) {
     GameManager& game = *GameManager::Instance();
     card.CheckTravelCoinAndFlip();
-    game.AddEventToLastMove(Event::Flip(card, *this));
-    ScoreManager::Instance()->AddScoreFlip(false);
+    game.AddEventToLastMove(Event::Flip(card, *this), ScoreManager::Instance()->AddScoreFlip());
     game.CheckAutoFoudationWithcard(card);
 }
 

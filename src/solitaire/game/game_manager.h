@@ -118,8 +118,9 @@ public:
 
     // Moves (game_manager_moves.cpp)
 
-    void AddMove(const Move& move, MoveTypes type);
-    void AddEventToLastMove(const Event& event);
+    /// Scores the move, and counts the player's own.
+    void AddMove(Move move, MoveTypes type);
+    void AddEventToLastMove(const Event& event, int points = 0);
 
     /// False when the table is busy or there is nothing to take back or do again.
     bool Undo();

@@ -16,14 +16,20 @@ bool IsAboutToTurnUp(const SnapManager* column) {
 
 }  // namespace
 
-void GameManager::AddMove(const Move& move, MoveTypes type) {
+void GameManager::AddMove(Move move, MoveTypes type) {
+    move.points = ScoreManager::Instance()->AddScore(move);
+    move.isCounted = type == MoveTypes::NORMAL && !move.IsSpecial();
+    if (move.isCounted) StatsManager::Instance()->AddMove(1);
+
     if (type == MoveTypes::NORMAL || type == MoveTypes::AUTO) m_undoneMoves.Clear();
-    if (type != MoveTypes::INCOGNITO) (type == MoveTypes::UNDO ? m_undoneMoves : m_moves).Push(move);
-    ScoreManager::Instance()->AddScore(move);
+    if (type != MoveTypes::INCOGNITO) (type == MoveTypes::UNDO ? m_undoneMoves : m_moves).Push(std::move(move));
 }
 
-void GameManager::AddEventToLastMove(const Event& event) {
-    if (Move* last = m_moves.Peek()) last->m_events.push_back(event);
+void GameManager::AddEventToLastMove(const Event& event, int points) {
+    if (Move* last = m_moves.Peek()) {
+        last->m_events.push_back(event);
+        last->points += points;
+    }
 }
 
 bool GameManager::Undo() {
@@ -40,7 +46,7 @@ bool GameManager::ProcessMoveAction(MoveTypes type) {
     if (!move) return false;
 
     StatsManager& stats = *StatsManager::Instance();
-    isUndo ? stats.SubMove(1) : stats.AddMove(1);
+    if (move->isCounted) isUndo ? stats.SubMove(1) : stats.AddMove(1);
 
     if (isUndo && move->IsSpecial()) {
         // After draws of three the talon did not lie in the stock's order.
@@ -54,7 +60,7 @@ bool GameManager::ProcessMoveAction(MoveTypes type) {
     }
 
     ScoreManager& score = *ScoreManager::Instance();
-    isUndo ? score.SetCurrentScore(move->CurrentScore) : score.AddScore(*move);
+    isUndo ? score.SetCurrentScore(move->CurrentScore) : score.AddScoreAgain(*move);
     score.OnProcessMove(*move, type);
     (isUndo ? m_undoneMoves : m_moves).Push(std::move(*move));
     return true;

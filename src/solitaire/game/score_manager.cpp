@@ -29,8 +29,20 @@ void ScoreManager::Add(int points) {
     SetCurrentScore(std::min(_currentScore, std::numeric_limits<int>::max() - points) + points);
 }
 
-void ScoreManager::AddScore(const Move& move) {
-    if (move.m_prevParent && move.m_nextParent && move.GetTopCard()) Add(PointsFor(move));
+int ScoreManager::AddScore(const Move& move) {
+    const int points = IsScored(move) ? PointsFor(move) : 0;
+    Add(points);
+    return points;
+}
+
+void ScoreManager::AddScoreAgain(const Move& move) {
+    // For its bookkeeping: an Ace that the undo let go is paid for again.
+    if (IsScored(move)) PointsFor(move);
+    Add(move.points);
+}
+
+bool ScoreManager::IsScored(const Move& move) {
+    return move.m_prevParent && move.m_nextParent && move.GetTopCard();
 }
 
 int ScoreManager::PointsFor(const Move& move) {
@@ -49,10 +61,10 @@ int ScoreManager::PointsFor(const Move& move) {
     return talonPoints;
 }
 
-void ScoreManager::AddScoreFlip(bool isReverse) {
-    Add(kRevealPoints + kComboPoints * comboCount);
-    if (isReverse) Log::Error("RESET COUNT");
-    comboCount = isReverse ? 0 : comboCount + 1;
+int ScoreManager::AddScoreFlip() {
+    const int points = kRevealPoints + kComboPoints * comboCount++;
+    Add(points);
+    return points;
 }
 
 void ScoreManager::OnProcessMove(const Move& move, MoveTypes moveType) {

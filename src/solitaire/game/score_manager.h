@@ -15,10 +15,13 @@ public:
     int CurrentScore() const { return _currentScore; }
     void SetCurrentScore(int score);
 
-    void AddScore(const Move& move);
+    /// These return the points paid.
+    int AddScore(const Move& move);
+    /// A card turned up in a column.
+    int AddScoreFlip();
 
-    /// Scores a card turned up in a column; `isReverse` when a redo turns it up again.
-    void AddScoreFlip(bool isReverse);
+    /// A redo pays what the move paid the first time, though the combo and the Aces paid for have changed since.
+    void AddScoreAgain(const Move& move);
 
     /// After an undo or a redo.
     void OnProcessMove(const Move& move, MoveTypes moveType);
@@ -37,6 +40,7 @@ private:
         Ref<SnapManager> foundation;
     };
 
+    static bool IsScored(const Move& move);
     int PointsFor(const Move& move);
     void Add(int points);
 

@@ -5,7 +5,6 @@
 #include "solitaire/game/game_manager.h"
 #include "solitaire/looks/grandel_manager.h"
 #include "solitaire/settings/settings_manager.h"
-#include "solitaire/settings/stats_manager.h"
 #include "solitaire/touch/touch_manager.h"
 
 // Whatever is still in hand when one of these returns goes back to its pile.
@@ -148,7 +147,6 @@ void TouchManager::Drop(SnapManager& pile) {
     }
     game.AddMove(move, MoveTypes::NORMAL);
     SettingsManager::Instance()->PlayCardSetSound();
-    StatsManager::Instance()->AddMove(1);
 }
 
 }  // namespace frellow::Solitaire

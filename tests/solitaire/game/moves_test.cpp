@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "solitaire/game/score_manager.h"
 #include "solitaire/settings/stats_manager.h"
 #include "solitaire/touch/touch_manager.h"
@@ -78,6 +80,51 @@ TEST_F(MovesTest, UndoingAnUncountedMoveDoesNotFailALimitedLevel) {
     EXPECT_EQ(Moves(), 0);
     EXPECT_EQ(Host().limit, "5");
     EXPECT_FALSE(Table().HasFailed());
+}
+
+TEST_F(MovesTest, EveryMoveUndoneAndRedoneGivesBackItsScoreAndItsCount) {
+    struct Case {
+        std::string_view name;
+        Board board;
+        std::function<void()> play;
+        std::pair<int, int> movesAndScore;
+        bool pullsToFoundations = false;
+    };
+    const Board kingOnACard{.columns = {"-5d Kc", ""}};
+    const Case cases[] = {
+        {"draws", {.stock = "5s 9c"}, [this] { TapStock(), TapStock(); }, {2, 0}},
+        {"a recycle",
+         {.columns = {"-Ks Qs"}, .foundations = "Kh Kd Kc 9s", .stock = "Ts Js"},
+         [this] { TapStock(), TapStock(), TapStock(); },
+         {3, 0}},
+        {"reveals in a row",
+         {.columns = {"-5d -9c 7h", "8s", "Td"}},
+         [this] { TapCard("7h"), TapCard("9c"); },
+         {2, 25}},
+        {"an Ace from the talon", {.stock = "Ac"}, [this] { TapStock(), TapCard("Ac"); }, {2, 50}},
+        {"a King tapped off a card", kingOnACard, [this] { TapCard("Kc"); }, {1, 30}},
+        // A dragged run has left its pile by the drop, so only the card it uncovers pays.
+        {"a King dragged off a card", kingOnACard, [this] { DragCard("Kc", Column(1)); }, {1, 10}},
+        {"a card sent home by itself", {.columns = {"-9d Ac"}}, [this] { Run(2); }, {0, 50}, true},
+        {"a card taken off a foundation",
+         {.columns = {"2d"}, .foundations = "Ac"},
+         [this] { DragCard("Ac", Column(0)); },
+         {1, 0}},
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Config().enable_auto_pull = test.pullsToFoundations ? 1 : 0;
+        Resume(test.board);
+        test.play();
+        EXPECT_EQ(std::pair(Moves(), Score()), test.movesAndScore);
+        for (int round = 0; round < 2; ++round) {
+            while (Table().Undo()) Settle();
+            EXPECT_EQ(std::pair(Moves(), Score()), std::pair(0, 0));
+            while (Table().Redo()) Settle();
+            EXPECT_EQ(std::pair(Moves(), Score()), test.movesAndScore);
+        }
+    }
 }
 
 TEST_F(MovesTest, MovesScoreAsTheRulesSay) {
