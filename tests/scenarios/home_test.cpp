@@ -38,6 +38,35 @@ TEST_F(HomeTest, LivesComeBackWithTimeAwayOrByAnAd) {
     EXPECT_TRUE(IsShown("PopupReceiveReward"));
 }
 
+TEST_F(HomeTest, EveryLivesCountdownReadsTheWholeTimeLeft) {
+    SetLevel(14, EndGameMode::Basic, "");
+    SetRemote(R"("free_restart": 0,
+                 "staminaClassicModeConfig": {"maxStamina": 5, "recoveryTime": 7200, "goldRecoveryFull": 400})");
+    SetSave(R"("classicModeStaminaInfo": {"stamina": 3, "gameMode": 0})");
+    LaunchToMap();
+    Run(3);
+    // Nearly two hours are 119 minutes, and no clock may read as the minutes of the last hour alone.
+    const auto expectTwoHours = [this](std::string_view where) {
+        EXPECT_TRUE(Shows("119:5")) << where;
+        const auto isWithinTheHour = [](const Inspect::LabelInfo& label) { return label.text.starts_with("59:"); };
+        EXPECT_FALSE(std::ranges::any_of(Inspect::Labels(), isWithinTheHour)) << where;
+    };
+    expectTwoHours("home");
+    CheckScreen("home_lives_hours");
+
+    Press("Lives");
+    WaitFor("PopupBuyStamina");
+    expectTwoHours("refill");
+    CheckScreen("refill_hours");
+    Press("Close");
+
+    StartLevel();
+    Press("Restart");
+    WaitFor("PopupWarningExit");
+    expectTwoHours("restart");
+    CheckScreen("restart_warning_hours");
+}
+
 TEST_F(HomeTest, LivesShowNoClockWhileNoneIsComing) {
     PatchServices(R"({"faults": {"remoteConfig": "fail"}})");
     SetSave(R"("classicModeStaminaInfo": {"stamina": 2, "gameMode": 0})");

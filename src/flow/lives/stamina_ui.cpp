@@ -69,7 +69,8 @@ void StaminaUi::UpdateTime() {
     const TimeSpan left = std::max(lives.timeToRegainStamina - DateTimeHelper::Instance()->GetTimeNow(), TimeSpan());
     const bool isTimerRunning = lives.timeToRegainStamina != StaminaInfo::zeroTime();
     timeText->GetNode().SetActive(lives.Stamina() < maximum && isTimerRunning);
-    Kit::SetText(*timeText, Phrase("0_0_1_00", left.Minutes(), left.Seconds()));
+    // Whole minutes, as a recovery time may run over an hour.
+    Kit::SetText(*timeText, Phrase("0_0_1_00", static_cast<int>(left.TotalMinutes()), left.Seconds()));
     if (offersRefill_) return;
 
     // On a panel the pill and its countdown stand in the middle together.
