@@ -35,6 +35,8 @@ void AppLovinManager::RequestBid(const std::string& slotId, const std::string& u
 }
 
 void AppLovinManager::LoadBanner() {
+    // A bid may answer after the ads have been removed, and no banner must come back then.
+    if (disableForceAds) return;
     for (const std::string& unitId : BannerIds) Use<AdMediation>().CreateBanner(unitId, kWhite.WithAlpha(0));
     // A late second bid comes here after a swap, and must not leave the second unit up beside the first.
     if (currentBannerIndex != 0) SwitchBanner();

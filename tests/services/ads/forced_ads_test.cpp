@@ -214,6 +214,24 @@ TEST_F(BannerTest, TheTwoUnitsTakeTurnsUntilForcedAdsAreDisabled) {
     EXPECT_EQ(AppLovinManager::GetBannerHeight(), 0);
 }
 
+TEST_F(BannerTest, ALateBidAfterTheAdsAreRemovedBringsNoBanner) {
+    services = R"({"bidding": {"delay": {"sandbox-slot-2": 8}}})";
+    Relaunch();
+    Config().allow_bannerinter = 1;
+    StartServicesWithForcedAds();
+    AdHelper::ShowBanner();
+    Run(6.5);
+    EXPECT_EQ(Visible(), "2");
+    EXPECT_EQ(CountEvents("mediation", "banner_extra"), 1) << "the second bid is still on its way";
+
+    // As the ads are removed.
+    AppLovinManager::HideBannerAd();
+    AppLovinManager::DisableForceAds();
+    Run(20);
+    EXPECT_EQ(CountEvents("mediation", "banner_extra"), 2);
+    EXPECT_EQ(Visible(), "");
+}
+
 TEST_F(BannerTest, ABidThatFailsStillLeadsToABannerThatTheSpacerClears) {
     SetFault("bidding", Fault::Fail());
     Node& spacer = Top().GetNode().Spawn<MyBannerPlaceHolder>("Spacer").GetNode();
