@@ -101,9 +101,9 @@ void PayWithAd(const std::shared_ptr<RewardRequest>& request, std::string_view p
         AppLovinManager::Instance()->AfterRealTime(kRewardDueSeconds, [request] { request->Fail(); });
     };
     TopCanvas::Instance()->popupLoading().Show();
-    const bool wasAsked = AppLovinManager::ShowRewardedAd(
-        {.onSucceeded = reward, .onNotReady = fail, .onShowFailed = fail, .onHidden = close});
-    if (wasAsked) LogRewardedEvent(Key::rv_shown, placement);
+    AppLovinManager::ShowRewardedAd({.onSucceeded = reward, .onNotReady = fail, .onShowFailed = fail, .onHidden = close});
+    // Whether or not a unit of the waterfall is ready.
+    LogRewardedEvent(Key::rv_shown, placement);
 }
 
 }  // namespace

@@ -106,10 +106,10 @@ TEST_F(RewardedTest, EveryOtherEndRunsTheFailureActionOnce) {
     RvController::Instance()->SetAdUnits({"another"});
     ASSERT_TRUE(AdHelper::RVAvailable());
     Request();
-    expectOneFailure("no unit of the waterfall ready", 2);
+    expectOneFailure("no unit of the waterfall ready", 3);
 
     Request(true);
-    expectOneFailure("no ticket", 2);
+    expectOneFailure("no ticket", 3);
     EXPECT_EQ(ServicesCalls().ticketShortages, 1);
     EXPECT_EQ(CountAttributed("rv_shown"), 0);
 }
