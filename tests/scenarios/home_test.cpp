@@ -67,6 +67,25 @@ TEST_F(HomeTest, EveryLivesCountdownReadsTheWholeTimeLeft) {
     CheckScreen("restart_warning_hours");
 }
 
+TEST_F(HomeTest, ACampaignsAdThatNeverEndsGivesTheGameBackWithNothingGranted) {
+    UseServices("showcase");
+    nlohmann::json file = nlohmann::json::parse(services);
+    nlohmann::json& messages = file["messaging"]["messages"];
+    messages.erase(messages.begin() + 1, messages.end());
+    file["faults"] = {{"mediation.Show", "stall"}};
+    services = file.dump();
+    Launch();
+    PressWhenReady("Ok");
+    Run(2);
+    EXPECT_TRUE(IsShown("PopupLoading"));
+    Run(178);
+    EXPECT_FALSE(IsShown("PopupLoading"));
+    EXPECT_EQ(PlayerSave().gold, 500);
+    EXPECT_EQ(PlayerSave().hintBoosterRemain, 5);
+    PressWhenReady("Close");
+    EXPECT_TRUE(CanPress("Play"));
+}
+
 TEST_F(HomeTest, LivesShowNoClockWhileNoneIsComing) {
     PatchServices(R"({"faults": {"remoteConfig": "fail"}})");
     SetSave(R"("classicModeStaminaInfo": {"stamina": 2, "gameMode": 0})");

@@ -20,6 +20,8 @@ struct AdInfo {
     /// In US dollars.
     double revenue = 0;
     /// On `hidden` of a rewarded ad: whether it ran long enough to pay, so that its `rewarded` has come or is to come.
+    /// An adapter sets it on every such `hidden`: left false, it says the ad was closed early, and a reward reported
+    /// after the close is then lost.
     bool isRewardDue = false;
 };
 
@@ -37,8 +39,10 @@ struct AdEvents {
     Signal<const AdError&> displayFailed;
     Signal<const AdInfo&> clicked;
     Signal<const AdInfo&> revenuePaid;
-    /// Comes before `hidden`, or at any time after one that says it is due.
+    /// Comes before `hidden`, or at any time after one that says it is due. A unit reports the rewards of its ads in
+    /// the order in which they were shown.
     Signal<const AdInfo&> rewarded;
+    /// For a rewarded ad, `isRewardDue` must say whether its reward has come or is to come.
     Signal<const AdInfo&> hidden;
 };
 

@@ -20,9 +20,6 @@ namespace {
 
 namespace Key = GameConstant::TrackingKey;
 
-/// How long a reward that the close says is due may take to be reported, before the request counts as failed.
-constexpr float kRewardDueSeconds = 10;
-
 /// Sees to it that a request ends once, in one of the caller's two actions, whatever is reported after that.
 class RewardRequest {
 public:
@@ -81,7 +78,7 @@ void PayWithTicket(RewardRequest& request, std::string_view placement) {
 }
 
 void PayWithAd(const std::shared_ptr<RewardRequest>& request, std::string_view placement) {
-    // The waterfall serves one request at a time, so one that is still open would never hear from it again.
+    // The waterfall serves one request at a time, so one whose ad is still to end would never hear from it again.
     if (const auto replaced = std::exchange(RunLocal<State>().lastRequest, request).lock()) replaced->Fail();
 
     const auto reward = [request] {
@@ -98,10 +95,14 @@ void PayWithAd(const std::shared_ptr<RewardRequest>& request, std::string_view p
     const auto close = [request](bool isRewardDue) {
         HidePopupLoading();
         if (!isRewardDue) return request->Fail();
+        // The waterfall keeps the reward that this ad has earned for it, whatever is asked for next.
+        std::weak_ptr<RewardRequest>& last = RunLocal<State>().lastRequest;
+        if (last.lock() == request) last.reset();
         AppLovinManager::Instance()->AfterRealTime(kRewardDueSeconds, [request] { request->Fail(); });
     };
     TopCanvas::Instance()->popupLoading().Show();
-    AppLovinManager::ShowRewardedAd({.onSucceeded = reward, .onNotReady = fail, .onShowFailed = fail, .onHidden = close});
+    AppLovinManager::ShowRewardedAd(
+        {.onSucceeded = reward, .onNotReady = fail, .onShowFailed = fail, .onHidden = close});
     // Whether or not a unit of the waterfall is ready.
     LogRewardedEvent(Key::rv_shown, placement);
 }

@@ -39,17 +39,9 @@ void RvController::Initialize() {
     AdEvents& events = Use<AdMediation>().Events(AdFormat::Rewarded);
     events.loaded.Connect(*this, &RvController::OnLoaded);
     events.loadFailed.Connect(*this, &RvController::OnLoadFailed);
-    events.rewarded.Connect(*this, [this](const AdInfo&) { OnRewarded(); });
-    events.hidden.Connect(*this, [this](const AdInfo& ad) {
-        const auto hidden = std::exchange(OnRewardAdHidden, {});
-        EndShowing(ad.unitId, [&] {
-            if (hidden) hidden(ad.isRewardDue);
-        });
-    });
-    events.displayFailed.Connect(*this, [this](const AdError& error) {
-        Log::Error("{}", error.message);
-        EndShowing(error.unitId, std::exchange(OnRewardedAdShowFailed, {}));
-    });
+    events.rewarded.Connect(*this, &RvController::OnRewarded);
+    events.hidden.Connect(*this, &RvController::OnHidden);
+    events.displayFailed.Connect(*this, &RvController::OnDisplayFailed);
     events.revenuePaid.Connect(*this, AppLovinManager::LogAdRevenue);
     AdUnits = AndroidAdUnits;
     SetAdUnits(AdUnits);
@@ -84,6 +76,7 @@ void RvController::OnFrame() {
         Use<AdMediation>().Load(AdFormat::Rewarded, unit.AdUnitId);
     }
     if (Time::Now() >= _nextCheckTime) CheckReadiness();
+    if (showingUnitId_ && Time::Now() - showStartedAt_ >= kLongestShowSeconds) GiveUpShowing();
 }
 
 void RvController::CheckReadiness() {
@@ -129,13 +122,56 @@ bool RvController::ShowTopRevenueAd(RewardedActions actions) {
     AppLovinManager::AllowAppOpenAd(false);
     Use<ServicesHost>().SuppressOverlayForAd();
     InterstitialCooldownController::SetFullscreenAdShowing(true);
+    showingUnitId_ = unit->AdUnitId;
+    showStartedAt_ = Time::Now();
     Use<AdMediation>().Show(AdFormat::Rewarded, unit->AdUnitId);
     return true;
 }
 
-void RvController::OnRewarded() {
+void RvController::OnRewarded(const AdInfo& ad) {
     InterstitialCooldownController::NotifyAdCompleted();
-    RunOnce(OnRewardedAdSucceeded);
+    std::erase_if(rewardsOwed_,
+                  [](const RewardOwed& owed) { return Time::RealNow() - owed.closedAt > kRewardDueSeconds; });
+    const auto owed = std::ranges::find(rewardsOwed_, ad.unitId, &RewardOwed::unitId);
+    if (owed != rewardsOwed_.end()) {
+        const Action onSucceeded = std::move(owed->onSucceeded);
+        rewardsOwed_.erase(owed);
+        onSucceeded();
+    } else if (showingUnitId_ == ad.unitId) {
+        RunOnce(OnRewardedAdSucceeded);
+    }
+}
+
+void RvController::OnHidden(const AdInfo& ad) {
+    const std::optional<RewardedActions> request = TakeRequest(ad.unitId);
+    if (request && request->onSucceeded && ad.isRewardDue) {
+        rewardsOwed_.push_back({ad.unitId, Time::RealNow(), request->onSucceeded});
+    }
+    EndShowing(ad.unitId, [&] {
+        if (request && request->onHidden) request->onHidden(ad.isRewardDue);
+    });
+}
+
+void RvController::OnDisplayFailed(const AdError& error) {
+    Log::Error("{}", error.message);
+    const std::optional<RewardedActions> request = TakeRequest(error.unitId);
+    EndShowing(error.unitId, request ? request->onShowFailed : Action());
+}
+
+void RvController::GiveUpShowing() {
+    const std::string unitId = *showingUnitId_;
+    Log::Warning("[RvController] The ad of {} has not ended {:.0f} s after it was asked for, and counts as failed.",
+                 unitId, kLongestShowSeconds);
+    const std::optional<RewardedActions> request = TakeRequest(unitId);
+    EndShowing(unitId, request->onShowFailed);
+}
+
+std::optional<RewardedActions> RvController::TakeRequest(const std::string& unitId) {
+    if (showingUnitId_ != unitId) return std::nullopt;
+    showingUnitId_.reset();
+    return RewardedActions{.onSucceeded = std::exchange(OnRewardedAdSucceeded, {}),
+                           .onShowFailed = std::exchange(OnRewardedAdShowFailed, {}),
+                           .onHidden = std::exchange(OnRewardAdHidden, {})};
 }
 
 void RvController::EndShowing(const std::string& unitId, const Action& requestEnd) {

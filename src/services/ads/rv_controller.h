@@ -19,8 +19,13 @@ public:
     void SetAdUnits(const std::vector<std::string>& unitIds);
     void PreloadAll();
 
-    /// Gives false when no unit is ready. The actions replace those of any earlier request.
+    /// Gives false when no unit is ready. The actions replace those of any earlier request, except a reward that the
+    /// earlier one's ad has earned and that is still to be reported: that one still goes to it.
     bool ShowTopRevenueAd(RewardedActions actions);
+
+    /// In seconds of game time, which stands still while a full-screen ad covers the game. A show that has reported
+    /// no end by then has failed.
+    static constexpr double kLongestShowSeconds = 120;
 
 private:
     /// One unit, and how its loads stand.
@@ -42,6 +47,14 @@ private:
         bool IsDelayConstant = false;
     };
 
+    /// The reward of an ad that has closed, and that its unit is still to report.
+    struct RewardOwed {
+        std::string unitId;
+        /// In real time.
+        double closedAt;
+        Action onSucceeded;
+    };
+
     static constexpr double _delayBetweenCheckForReady = 1;
 
     void Build() override;
@@ -49,8 +62,15 @@ private:
     void CheckReadiness();
     void OnLoaded(const AdInfo& ad);
     void OnLoadFailed(const AdError& error);
-    void OnRewarded();
-    /// Runs the request's action for this end, which it has taken out of the pending ones.
+    void OnRewarded(const AdInfo& ad);
+    void OnHidden(const AdInfo& ad);
+    void OnDisplayFailed(const AdError& error);
+    /// Fails a show that has reported no end for too long.
+    void GiveUpShowing();
+    /// When the unit's ad is the one that the request under way is showing, takes the request's actions out of the
+    /// pending ones: nothing that this unit reports later can reach them.
+    std::optional<RewardedActions> TakeRequest(const std::string& unitId);
+    /// Runs the request's action for this end.
     void EndShowing(const std::string& unitId, const Action& requestEnd);
 
     /// The account's units, and those that the waterfall began with.
@@ -62,6 +82,11 @@ private:
     Action OnRewardedAdSucceeded;
     Action OnRewardedAdShowFailed;
     std::function<void(bool isRewardDue)> OnRewardAdHidden;
+    /// The unit whose ad the request under way has asked for, and when, in game time.
+    std::optional<std::string> showingUnitId_;
+    double showStartedAt_ = 0;
+    /// Oldest first. A unit reports the rewards of its ads in the order in which they were shown.
+    std::vector<RewardOwed> rewardsOwed_;
     /// In game time.
     double _nextCheckTime = 0;
 };

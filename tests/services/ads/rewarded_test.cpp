@@ -16,8 +16,12 @@ using testing::Pointwise;
 
 class RewardedTest : public ServicesTest {
 protected:
-    void Request(bool useTicket = false) {
-        AdHelper::ShowReward([this] { outcomes += "reward "; }, "shop", useTicket, [this] { outcomes += "failure "; });
+    void Request(bool useTicket = false) { RequestAs("", useTicket); }
+
+    /// Its outcome is logged after this name.
+    void RequestAs(const std::string& name, bool useTicket = false) {
+        AdHelper::ShowReward([this, name] { outcomes += name + "reward "; }, "shop", useTicket,
+                             [this, name] { outcomes += name + "failure "; });
     }
 
     std::string outcomes;
@@ -112,6 +116,61 @@ TEST_F(RewardedTest, EveryOtherEndRunsTheFailureActionOnce) {
     expectOneFailure("no ticket", 3);
     EXPECT_EQ(ServicesCalls().ticketShortages, 1);
     EXPECT_EQ(CountAttributed("rv_shown"), 0);
+}
+
+TEST_F(RewardedTest, ALateRewardPaysTheAdThatEarnedItAndNoOther) {
+    StartServices();
+    Mediation().rewardAfterClose = true;
+    Mediation().rewardDelay = 1000;
+    RequestAs("A ");
+    WatchAd();
+    Run(0.8);
+    RequestAs("B ");
+    ASSERT_TRUE(RunUntil(IsAdShowing, 2));
+    // A real network may report it while another ad shows, which the sandbox never does.
+    Mediation().Events(AdFormat::Rewarded).rewarded.Emit({.unitId = "sandbox-rewarded-1"});
+    EXPECT_EQ(outcomes, "A reward ");
+    CloseAdEarly();
+    Run(15);
+    EXPECT_EQ(outcomes, "A reward B failure ");
+
+    // A reward that never came is not taken by the next ad of its unit.
+    RequestAs("C ");
+    WatchAd();
+    Run(12);
+    Mediation().rewardDelay = 0;
+    RequestAs("D ");
+    WatchAd();
+    EXPECT_EQ(outcomes, "A reward B failure C failure D reward ");
+}
+
+TEST_F(RewardedTest, AShowThatNeverEndsFailsItsRequestAndGivesTheGameBack) {
+    StartServices();
+    SetFault("mediation.Show", Fault::Stall());
+    RequestAs("A ");
+    Run(119);
+    EXPECT_TRUE(IsPopupShown("PopupLoading"));
+    EXPECT_EQ(outcomes, "");
+    Run(2);
+    EXPECT_EQ(outcomes, "A failure ");
+    EXPECT_FALSE(IsPopupShown("PopupLoading"));
+    EXPECT_FALSE(ServicesCalls().isOverlaySuppressed);
+    EXPECT_EQ(Logged("[RvController] The ad of sandbox-rewarded-1 has not ended"), 1);
+
+    // The stalled ad that shows after all pays nobody, and the next request has its own.
+    SetFault("mediation.Show", {});
+    WatchAd();
+    EXPECT_EQ(outcomes, "A failure ");
+    Run(2);
+    RequestAs("B ");
+    WatchAd();
+    EXPECT_EQ(outcomes, "A failure B reward ");
+
+    // The time that an ad is on the screen does not count.
+    Mediation().adSeconds = 200;
+    RequestAs("C ");
+    WatchAd();
+    EXPECT_EQ(outcomes, "A failure B reward C reward ");
 }
 
 TEST_F(RewardedTest, ARequestThatIsReplacedIsToldSo) {
