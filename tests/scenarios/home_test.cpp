@@ -86,6 +86,33 @@ TEST_F(HomeTest, ACampaignsAdThatNeverEndsGivesTheGameBackWithNothingGranted) {
     EXPECT_TRUE(CanPress("Play"));
 }
 
+TEST_F(HomeTest, EachCounterNamesItsOwnScreenWhenItLeadsToTheShop) {
+    SetRemote(R"("ads_ticket_level_start": 1)");
+    LaunchToMap();
+    const auto tap = [this](const char* counter) {
+        PressWhenReady(counter);
+        WaitFor("PopupShop");
+        Press("Close");
+        Run(1);
+    };
+    tap("GoldBar");
+    tap("TicketBar");
+    StartLevel();
+    tap("GoldBar");
+    WinLevel();
+    LeaveWithoutBonus();
+    if (IsShown("PopupOfferPack")) Press("Close");
+    tap("GoldBar");
+    tap("TicketBar");
+
+    std::string placements;
+    for (const nlohmann::json& redirect : Reported("shop_redirect"))
+        placements += redirect.at("tap_placement").get<std::string>() + " ";
+    EXPECT_EQ(placements,
+              "coins_counter_home_screen skip_tickets_counter_home_screen coins_counter_level "
+              "coins_counter_home_screen skip_tickets_counter_home_screen ");
+}
+
 TEST_F(HomeTest, LivesShowNoClockWhileNoneIsComing) {
     PatchServices(R"({"faults": {"remoteConfig": "fail"}})");
     SetSave(R"("classicModeStaminaInfo": {"stamina": 2, "gameMode": 0})");

@@ -23,11 +23,13 @@ void HoldTable(bool held) {
 }
 
 template <class Bar>
-Bar& AddWalletBar(Node& parent, std::string name, std::string_view icon, Vec2 size) {
+Bar& AddWalletBar(Node& parent, std::string name, std::string_view icon, WalletScreen screen, Vec2 size) {
     const Kit::Counter counter = Kit::AddCounter(parent, std::move(name), icon, size);
     counter.node.Add<CurrencyBarItem>(counter.value, &counter.icon);
     counter.node.Add<KeepClear>();
-    return counter.node.Add<Bar>();
+    Bar& bar = counter.node.Add<Bar>();
+    bar.screen = screen;
+    return bar;
 }
 
 }  // namespace
@@ -46,8 +48,17 @@ void WalletBar::OnChange(ItemType type, int amount) {
     if (type == item_ && amount != 0) currencyBarItem->UpdateValue(true);
 }
 
+void WalletBar::LogShopRedirect(std::string_view homePlacement, std::string_view levelPlacement) const {
+    // The home screen may stand over a kept table, so only a page asks the scene.
+    switch (screen) {
+        case WalletScreen::Home: return PopupAnalyticsService::LogShopRedirect(homePlacement);
+        case WalletScreen::Level: return PopupAnalyticsService::LogShopRedirect(levelPlacement);
+        case WalletScreen::Either: return PopupAnalyticsService::LogShopRedirectByScreen(homePlacement, levelPlacement);
+    }
+}
+
 void GoldBar::OnClick() {
-    PopupAnalyticsService::LogShopRedirectByScreen("coins_counter_home_screen", "coins_counter_level");
+    LogShopRedirect("coins_counter_home_screen", "coins_counter_level");
     PopupShop& shop = TopCanvas::Instance()->popupShop();
     if (!std::exchange(releasesTable_, true)) shop.OnHide(*this, [] { HoldTable(false); });
     shop.Show();
@@ -60,22 +71,22 @@ void AdsTicketBar::OnFirstFrame() {
 }
 
 void AdsTicketBar::OnClick() {
-    PopupAnalyticsService::LogShopRedirectByScreen("skip_tickets_counter_home_screen", "skip_tickets_counter_level");
+    LogShopRedirect("skip_tickets_counter_home_screen", "skip_tickets_counter_level");
     TopCanvas::Instance()->popupShop().ShowTo(ShopPackId::huge_skip_bundle);
 }
 
-GoldBar& AddGoldBar(Node& parent, Vec2 size) {
-    return AddWalletBar<GoldBar>(parent, "GoldBar", "icons/gold", size);
+GoldBar& AddGoldBar(Node& parent, WalletScreen screen, Vec2 size) {
+    return AddWalletBar<GoldBar>(parent, "GoldBar", "icons/gold", screen, size);
 }
 
-AdsTicketBar& AddAdsTicketBar(Node& parent, Vec2 size) {
-    return AddWalletBar<AdsTicketBar>(parent, "TicketBar", "icons/ticket", size);
+AdsTicketBar& AddAdsTicketBar(Node& parent, WalletScreen screen, Vec2 size) {
+    return AddWalletBar<AdsTicketBar>(parent, "TicketBar", "icons/ticket", screen, size);
 }
 
-Node& AddWallet(Node& column) {
+Node& AddWallet(Node& column, WalletScreen screen) {
     Node& row = Kit::AddRow(column, "Wallet", 8).SetPivot(Anchor::kLeft).Place({24, -72}, {}, Anchor::kTopLeft);
-    AddGoldBar(row);
-    AddAdsTicketBar(row);
+    AddGoldBar(row, screen);
+    AddAdsTicketBar(row, screen);
     return row;
 }
 

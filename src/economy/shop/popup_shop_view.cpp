@@ -11,7 +11,7 @@ namespace frellow {
 void PopupShop::Build() {
     constexpr float kNoteHeight = 76;
     const Kit::Frame page = BuildPage("shop");
-    AddWallet(*page.body.Parent());
+    AddWallet(*page.body.Parent(), WalletScreen::Either);
 
     shopTabController = page.body.Spawn<OfferShopTabController>("Packs");
     shopTabController->scrollRect->Content().Spawn<ShopFreeGoldRow>("FreeGoldRow");

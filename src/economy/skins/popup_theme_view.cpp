@@ -6,7 +6,7 @@ namespace frellow {
 
 void PopupTheme::Build() {
     const Kit::Frame page = BuildPage("ace_cards");
-    AddWallet(*page.body.Parent());
+    AddWallet(*page.body.Parent(), WalletScreen::Either);
     aceCardHolder_ = Kit::AddGrid(Kit::AddScrollColumn(page.body, "List").Content(), "Sets", 2, ThemeBox::kSize);
 }
 

@@ -60,8 +60,8 @@ void PopupMainMenu::BuildTitle() {
 void PopupMainMenu::BuildTopBar(Node& column) {
     Node& counters = Kit::AddRow(column, "Counters", 4).SetPivot(Anchor::kLeft).Place({18, -72}, {}, Anchor::kTopLeft);
     counters.Spawn<StaminaUi>("Lives counter").GetNode().Add<KeepClear>();
-    AddGoldBar(counters);
-    ticketBar_ = AddAdsTicketBar(counters).GetNode();
+    AddGoldBar(counters, WalletScreen::Home);
+    ticketBar_ = AddAdsTicketBar(counters, WalletScreen::Home).GetNode();
     Button& settings = AddSettingsButton(column);
     settings.clicked.Connect(*this, &PopupMainMenu::ShowPopupSetting);
     mapLoader->AddCover(counters);

@@ -55,7 +55,7 @@ GamePlayCanvas& GamePlayCanvas::AddTo(const TableScene& table) {
 
 void GamePlayCanvas::BuildTopBar(const TableScene& table) {
     topUI = Kit::AddScreenColumn(table.bars, "Top bar");
-    AddWallet(*topUI);
+    AddWallet(*topUI, WalletScreen::Level);
 
     table.game.btnSettings = AddSettingsButton(*topUI);
     table.game.btnSettings->clicked.Connect(table.game, &Solitaire::GameManager::OpenSettings);

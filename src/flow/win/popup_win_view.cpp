@@ -32,7 +32,7 @@ void PopupWin::Build() {
     winPs = Kit::AddConfetti(GetNode());
 
     Node& column = Kit::AddScreenColumn(GetNode());
-    GoldBar& gold = AddGoldBar(column);
+    GoldBar& gold = AddGoldBar(column, WalletScreen::Level);
     gold.GetNode().Place({18 + Kit::kCounterSize.x / 2, -72}, Kit::kCounterSize, Anchor::kTopLeft);
     Label& level = Kit::AddLabel(column, "Level", {}, Styles::kLightHeading.Sized(46).Aligned(Anchor::kRight));
     level.GetNode().Place({-190, -72}, {300, 80}, Anchor::kTopRight).Add<LevelText>();

@@ -53,7 +53,7 @@ class EconomyServicesHost final : public RecordingServicesHost {
 void BuildLevelScreen() {
     const Solitaire::TableScene table = Solitaire::BuildTable();
     AddBoosterBar(table);
-    AddWallet(Kit::AddScreenColumn(table.bars));
+    AddWallet(Kit::AddScreenColumn(table.bars), WalletScreen::Level);
     AddFreeGoldOffer(table.inGameHolder);
 }
 
