@@ -130,8 +130,7 @@ bool RvController::ShowTopRevenueAd(RewardedActions actions) {
 
 void RvController::OnRewarded(const AdInfo& ad) {
     InterstitialCooldownController::NotifyAdCompleted();
-    std::erase_if(rewardsOwed_,
-                  [](const RewardOwed& owed) { return Time::RealNow() - owed.closedAt > kRewardDueSeconds; });
+    ForgetLostRewards();
     const auto owed = std::ranges::find(rewardsOwed_, ad.unitId, &RewardOwed::unitId);
     if (owed != rewardsOwed_.end()) {
         const Action onSucceeded = std::move(owed->onSucceeded);
@@ -144,6 +143,7 @@ void RvController::OnRewarded(const AdInfo& ad) {
 
 void RvController::OnHidden(const AdInfo& ad) {
     const std::optional<RewardedActions> request = TakeRequest(ad.unitId);
+    ForgetLostRewards();
     if (request && request->onSucceeded && ad.isRewardDue) {
         rewardsOwed_.push_back({ad.unitId, Time::RealNow(), request->onSucceeded});
     }
@@ -164,6 +164,11 @@ void RvController::GiveUpShowing() {
                  unitId, kLongestShowSeconds);
     const std::optional<RewardedActions> request = TakeRequest(unitId);
     EndShowing(unitId, request->onShowFailed);
+}
+
+void RvController::ForgetLostRewards() {
+    std::erase_if(rewardsOwed_,
+                  [](const RewardOwed& owed) { return Time::RealNow() - owed.closedAt > kRewardDueSeconds; });
 }
 
 std::optional<RewardedActions> RvController::TakeRequest(const std::string& unitId) {

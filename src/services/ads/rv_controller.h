@@ -67,6 +67,8 @@ private:
     void OnDisplayFailed(const AdError& error);
     /// Fails a show that has reported no end for too long.
     void GiveUpShowing();
+    /// Drops the rewards owed for longer than a reward may take, whose requests have failed.
+    void ForgetLostRewards();
     /// When the unit's ad is the one that the request under way is showing, takes the request's actions out of the
     /// pending ones: nothing that this unit reports later can reach them.
     std::optional<RewardedActions> TakeRequest(const std::string& unitId);
