@@ -86,6 +86,93 @@ TEST_F(RemoteKeysTest, AValueSetAsideForTheBuiltInOneIsNamedInAWarning) {
     EXPECT_EQ(Logged("levelApplyHardIcon"), 0) << "its null is a value like any other";
 }
 
+// Counts, prices, rewards and seconds: below zero, or cut to 32 bits below it, they could only take from the player.
+TEST_F(RemoteKeysTest, ANumberThatCannotCountPriceOrTimeGivesWayToTheBuiltInOne) {
+    struct Case {
+        const char* key;
+        int GameConfig::*field;
+        const char* lowest = "-1";
+    };
+    const Case cases[] = {{"free_hints", &GameConfig::free_hints},
+                          {"free_undo", &GameConfig::free_undo},
+                          {"free_shuffle", &GameConfig::free_shuffle},
+                          {"free_restart", &GameConfig::free_restart},
+                          {"ads_ticket_default", &GameConfig::ads_ticket_default},
+                          {"hint_cost", &GameConfig::hint_cost},
+                          {"undo_cost", &GameConfig::undo_cost},
+                          {"shuffle_cost", &GameConfig::shuffle_cost},
+                          {"interstitialFrequency", &GameConfig::interstitialFrequency},
+                          {"inter_first_appearance_cooldown_time", &GameConfig::inter_first_appearance_cooldown_time},
+                          {"mistplay_check_seconds", &GameConfig::mistplay_check_seconds},
+                          {"mistplay_popup_count_in_one_session", &GameConfig::mistplay_popup_count_in_one_session},
+                          {"almedia_check_seconds", &GameConfig::almedia_check_seconds},
+                          {"vybs_check_seconds", &GameConfig::vybs_check_seconds},
+                          {"fluent_check_seconds", &GameConfig::fluent_check_seconds},
+                          {"mistplay_reward", &GameConfig::mistplay_reward, "0"},
+                          {"almedia_reward", &GameConfig::almedia_reward, "0"},
+                          {"vybs_reward", &GameConfig::vybs_reward, "0"},
+                          {"fluent_reward", &GameConfig::fluent_reward, "0"},
+                          {"stuck_inactivity_seconds", &GameConfig::stuck_inactivity_seconds, "0"},
+                          {"stuck_deck_cycles", &GameConfig::stuck_deck_cycles, "0"}};
+    const GameConfig scene = SceneConfig();
+    for (const bool isCut : {false, true}) {
+        RemoteValues values;
+        for (const Case& each : cases) values[each.key] = isCut ? "2147483648" : each.lowest;
+        ApplyRemote(values);
+        for (const Case& each : cases) {
+            EXPECT_EQ(Config().*each.field, scene.*each.field) << each.key << " at " << values[each.key];
+            EXPECT_EQ(Logged(fmt::format("[GameConfigController] Failed to parse {}: ", each.key)), isCut ? 2 : 1)
+                << each.key;
+        }
+    }
+    EXPECT_EQ(PlayerSave().hintBoosterRemain, scene.free_hints) << "the starting grants took the built-in values";
+    EXPECT_EQ(PlayerSave().adsTicket, scene.ads_ticket_default);
+
+    ApplyRemote({{"free_hints", "0"}, {"hint_cost", "4294967346"}, {"stuck_deck_cycles", "1"}});
+    EXPECT_EQ(Config().free_hints, 0);
+    EXPECT_EQ(Config().hint_cost, 50) << "cut to 32 bits, as before";
+    EXPECT_EQ(Config().stuck_deck_cycles, 1);
+    EXPECT_EQ(Logged("Failed to parse free_hints"), 2);
+}
+
+TEST_F(RemoteKeysTest, ARangeOrRecordThatIsReversedPartialOrBelowZeroGivesWayToTheBuiltInOne) {
+    const GameConfig scene = SceneConfig();
+    const std::pair<const char*, const char*> cases[] = {
+        {"win_coins_range", "[-500, -400]"},
+        {"win_coins_range", "[null, 60]"},
+        {"win_coins_range", "[40, null, 60]"},
+        {"win_coins_range", "[60, 40]"},
+        {"revive_bonus_config", "{}"},
+        {"revive_bonus_config", R"({"bonusMove": 5})"},
+        {"revive_bonus_config", R"({"bonusTime": 30, "bonusMove": -5})"},
+        {"staminaClassicModeConfig", R"({"maxStamina": 5, "recoveryTime": 60, "goldRecoveryFull": -400})"},
+        {"staminaClassicModeConfig", R"({"maxStamina": 5, "recoveryTime": -60, "goldRecoveryFull": 400})"},
+        {"freeGoldShopConfig", R"({"goldNumber": -100, "cooldownTime": 60})"},
+        {"freeGoldShopConfig", R"({"goldNumber": 100, "cooldownTime": -60})"}};
+    for (const auto& [key, value] : cases) {
+        const int warnings = Logged(fmt::format("[GameConfigController] Failed to parse {}: ", key));
+        ApplyRemote({{key, value}});
+        EXPECT_EQ(Logged(fmt::format("[GameConfigController] Failed to parse {}: ", key)), warnings + 1) << value;
+        EXPECT_EQ(Config().win_coins_range, scene.win_coins_range) << value;
+        EXPECT_EQ(std::pair(Config().revive_bonus_config.bonusTime, Config().revive_bonus_config.bonusMove),
+                  std::pair(scene.revive_bonus_config.bonusTime, scene.revive_bonus_config.bonusMove))
+            << value;
+        EXPECT_EQ(Config().staminaClassicModeConfig.goldRecoveryFull, scene.staminaClassicModeConfig.goldRecoveryFull);
+        EXPECT_EQ(Config().staminaClassicModeConfig.recoveryTime, scene.staminaClassicModeConfig.recoveryTime);
+        EXPECT_EQ(Config().freeGoldShopConfig.goldNumber, scene.freeGoldShopConfig.goldNumber) << value;
+        EXPECT_EQ(Config().freeGoldShopConfig.cooldownTime, scene.freeGoldShopConfig.cooldownTime) << value;
+        ServeRemote({{key, ""}});
+    }
+
+    ApplyRemote({{"freeGoldGameplayConfig", R"({"goldNumber": -50, "timeOnScreen": 10})"}});
+    EXPECT_FALSE(Config().freeGoldGameplayConfig) << "there is none to fall back on";
+    EXPECT_EQ(Logged("[GameConfigController] Failed to parse freeGoldGameplayConfig: "), 1);
+
+    ApplyRemote({{"win_coins_range", "[0, 0]"}, {"revive_bonus_config", R"({"bonusTime": 5, "bonusMove": 1})"}});
+    EXPECT_THAT(Config().win_coins_range, ElementsAre(0, 0));
+    EXPECT_EQ(Config().revive_bonus_config.bonusTime, 5);
+}
+
 TEST_F(RemoteKeysTest, GoalsAreHandedOutNormalised) {
     ApplyRemote({{"level_goal_config", R"([
         {"levelId": 2, "flip3Card": true, "goal": {"type": 2, "params": {"targetZone": 1, "moveLimit": 80,
