@@ -183,6 +183,20 @@ TEST_F(ProductsTest, ASlowStoreSellsOnceAndAFailingOneNothing) {
     EXPECT_EQ(CountAttributed("general_IAP"), 1);
 }
 
+TEST_F(ProductsTest, APackThatIsNoProductIsNeverBought) {
+    for (const ShopPackId pack : {ShopPackId::None, ShopPackId::halloween}) {
+        Top().popupOfferPack().Show(pack);
+        Buy("Buy");
+        EXPECT_EQ(Toast(), "The purchase did not go through.") << NameOf(pack);
+        EXPECT_TRUE(IsPopupShown("PopupOfferPack"));
+        Top().popupOfferPack().Hide();
+    }
+    EXPECT_EQ(CountEvents("store", "purchase"), 0);
+    EXPECT_EQ(CountReported("buy_iap_pack_None") + CountReported("buy_iap_pack_halloween"), 0);
+    EXPECT_THAT(PlayerSave().purchasedPackId, testing::IsEmpty());
+    EXPECT_EQ(Logged("[IAPController] Nothing was bought: "), 2);
+}
+
 TEST_F(ProductsTest, RemovingAdsTakesItsRowsOutOfTheShop) {
     OpenShopAt("Buy_no_ads_forever");
     Buy("Buy_no_ads_forever");

@@ -41,6 +41,13 @@ TEST_F(OfferPickTest, NeverOffersTheUnlimitedLives) {
     EXPECT_EQ(PlayerSave().offerShowed, 3);
 }
 
+TEST_F(OfferPickTest, NeverOffersWhatIsNoProduct) {
+    Config().First_time_offer_order = {"halloween", "None", "bogus", "gold_bundle"};
+    Config().Random_seed_offer = {{"halloween", 50}, {"None", 50}};
+    EXPECT_EQ(PickOffer(), ShopPackId::gold_bundle);
+    EXPECT_EQ(PickOffer(), std::nullopt);
+}
+
 }  // namespace
 
 }  // namespace frellow

@@ -173,6 +173,21 @@ TEST_F(RemoteKeysTest, ARangeOrRecordThatIsReversedPartialOrBelowZeroGivesWayToT
     EXPECT_EQ(Config().revive_bonus_config.bonusTime, 5);
 }
 
+TEST_F(RemoteKeysTest, AnOfferThatNamesNoPackIsLeftOutWithAWarning) {
+    ApplyRemote({{"First_time_offer_order", R"(["bogus", null, 5, "gold_bundle", "None"])"},
+                 {"Random_seed_offer", R"([{"offerId": "bogus2", "percent": 50}, null, {"percent": 10},
+                                          {"offerId": "hint_bundle", "percent": 40}])"}});
+    EXPECT_THAT(Config().First_time_offer_order, ElementsAre("gold_bundle"));
+    ASSERT_EQ(Config().Random_seed_offer.size(), 1u);
+    EXPECT_EQ(Config().Random_seed_offer[0].offerId, "hint_bundle");
+    for (const char* name : {"bogus", "5", "None"}) {
+        EXPECT_EQ(Logged(fmt::format("Failed to parse First_time_offer_order: \"{}\" names no pack", name)), 1);
+    }
+    EXPECT_EQ(Logged("Failed to parse First_time_offer_order: \"\" names no pack"), 1);
+    EXPECT_EQ(Logged("Failed to parse Random_seed_offer: \"bogus2\" names no pack"), 1);
+    EXPECT_EQ(Logged("Failed to parse Random_seed_offer: \"\" names no pack"), 2);
+}
+
 TEST_F(RemoteKeysTest, GoalsAreHandedOutNormalised) {
     ApplyRemote({{"level_goal_config", R"([
         {"levelId": 2, "flip3Card": true, "goal": {"type": 2, "params": {"targetZone": 1, "moveLimit": 80,

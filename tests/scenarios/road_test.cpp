@@ -88,6 +88,26 @@ TEST_F(RoadTest, OffersThatNameTheUnlimitedLivesPassOverThem) {
     EXPECT_EQ(offers, (std::vector<std::string>{"gold_bundle", "hint_bundle", "hint_bundle"}));
 }
 
+TEST_F(RoadTest, RemoteValuesThatWouldCostThePlayerAreSetAside) {
+    SetRemote(R"("win_coins_range": [-500, -400], "First_time_offer_order": ["bogus", "bogus2"])");
+    LaunchToMap();
+    const int gold = PlayerSave().gold;
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
+    ASSERT_NO_FATAL_FAILURE(WinLevel());
+    EXPECT_GE(PlayerSave().gold, gold + 40);
+    ASSERT_NO_FATAL_FAILURE(LeaveWithoutBonus());
+    EXPECT_GE(PlayerSave().gold, gold + 40);
+
+    Run(1);
+    ASSERT_TRUE(IsShown("PopupOfferPack")) << "the built-in draw stands in for the order";
+    Press("Buy");
+    Run(2);
+    const std::vector<nlohmann::json> purchases = Events("store", "purchase");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_NE(purchases[0].at("product"), "");
+    EXPECT_TRUE(Reported("buy_iap_pack_None").empty());
+}
+
 TEST_F(RoadTest, ANewPlayerWinsThreeLevelsWithEveryOutsideServiceFailing) {
     PatchServices(EveryServiceFaulted("fail").dump());
     Launch();

@@ -128,12 +128,17 @@ void IAPController::BuyProductID(std::string_view productId, std::function<void(
 }
 
 Task<> IAPController::Purchase(std::string productId, std::function<void(bool)> callback, IAPPurchaseContext context) {
-    const Task<StoreProduct> payment = Use<Store>().Purchase(productId);
     std::optional<StoreProduct> product;
-    try {
-        product = co_await payment;
-    } catch (const std::exception& error) {
-        Log::Warning("[IAPController] {} was not bought: {}", productId, error.what());
+    if (productId.empty()) {
+        // A store may well sell a product without a name, and nothing would grant it.
+        Log::Warning("[IAPController] Nothing was bought: a pack that is no product cannot be sold");
+    } else {
+        const Task<StoreProduct> payment = Use<Store>().Purchase(productId);
+        try {
+            product = co_await payment;
+        } catch (const std::exception& error) {
+            Log::Warning("[IAPController] {} was not bought: {}", productId, error.what());
+        }
     }
 
     // Whatever goes wrong in one step, the player has paid for the others.

@@ -2,6 +2,7 @@
 
 #include "economy/catalogue/shop_data.h"
 #include "economy/no_ads/no_ads_controller.h"
+#include "economy/shop/iap_controller.h"
 #include "foundation/config/game_config_controller.h"
 #include "foundation/core/fb_utils.h"
 #include "foundation/save/save_controller.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr int kMaxDraws = 100;
 
 bool IsPointless(ShopPackId pack) {
-    return !GrantsAnything(pack) || (pack == ShopPackId::no_ads_forever && NoAdsController::IsNoAds());
+    return IAPController::GetIapPackId(pack).empty() || !GrantsAnything(pack) ||
+           (pack == ShopPackId::no_ads_forever && NoAdsController::IsNoAds());
 }
 
 std::optional<ShopPackId> Draw() {

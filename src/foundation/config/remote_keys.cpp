@@ -1,5 +1,7 @@
 #include "foundation/config/remote_keys.h"
 
+#include <algorithm>
+#include <functional>
 #include <type_traits>
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "foundation/config/game_config_controller.h"
 #include "foundation/config/try_step.h"
+#include "foundation/core/fb_utils.h"
 #include "foundation/core/json_archive.h"
 #include "foundation/host.h"
 #include "foundation/locale/localization_manager.h"
@@ -131,6 +134,17 @@ void ReadWinRange(GameConfig& config, const GameConfig& scene) {
     for (const std::optional<int>& end : range) config.win_coins_range.push_back(end.value_or(0));
 }
 
+/// Leaves out of an offer list, each with a warning, the entries whose name is no pack's: nulls and numbers too.
+template <class Offer, class Name>
+void LeaveOutWhatIsNoPack(const char* key, std::vector<Offer>& offers, Name nameOf) {
+    std::erase_if(offers, [&](const Offer& offer) {
+        const std::string& name = std::invoke(nameOf, offer);
+        if (FBUtils::ConvertStrToPackId(name) != ShopPackId::None) return false;
+        WarnSetAside(key, fmt::format("\"{}\" names no pack, so it is left out", name));
+        return true;
+    });
+}
+
 void ApplyAdKeys(GameConfig& config) {
     config.RVAdUnits = GameConfigController::GetRemoteString("android_rv_ad_units");
     if (!config.RVAdUnits.empty()) {
@@ -238,8 +252,16 @@ void ApplyStructuredKeys(GameConfigController& config, const GameConfig& scene) 
         ReadJson(KEY(freeGoldGameplayConfig), scene.freeGoldGameplayConfig);
     });
     TryStep("Parse hide card config failed", [&] { ReadJson(KEY(hideCardConfig)); });
-    TryStep("Parse first time offer config failed", [&] { ReadJson(KEY(First_time_offer_order)); });
-    TryStep("Parse random seed offer config failed", [&] { ReadJson(KEY(Random_seed_offer)); });
+    TryStep("Parse first time offer config failed", [&] {
+        if (ReadJson(KEY(First_time_offer_order))) {
+            LeaveOutWhatIsNoPack("First_time_offer_order", config.First_time_offer_order, std::identity());
+        }
+    });
+    TryStep("Parse random seed offer config failed", [&] {
+        if (ReadJson(KEY(Random_seed_offer))) {
+            LeaveOutWhatIsNoPack("Random_seed_offer", config.Random_seed_offer, &OfferSeedData::offerId);
+        }
+    });
     TryStep("Parse Hard Icon levels config failed", [&] { ReadJson(KEY(levelApplyHardIcon)); });
     TryStep("Parse Level Goal config failed", [&] { ReadJson(KEY(level_goal_config)); });
     const auto readSchedule = [&config] {
