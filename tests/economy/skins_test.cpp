@@ -94,6 +94,38 @@ TEST_F(SkinsTest, TheNewSetCanBeSkippedAfterAMomentOrTaken) {
     EXPECT_THAT(ShownPopups(), testing::IsEmpty());
 }
 
+TEST_F(SkinsTest, AMilestoneOfNoSetIsLeftOutAndNeverGranted) {
+    ApplyRemote({{"progressReward", R"([{"level": 1, "cardType": 99}, {"level": 2, "cardType": -3},
+        {"level": 3, "cardType": 3}, {"level": 4, "cardType": 99, "cardTypeAsString": "Dog"},
+        {"level": 5, "cardTypeAsString": "cat"}])"}});
+    const auto& milestones = Wares().progressRewardData.progressRewardElementList;
+    ASSERT_EQ(milestones.size(), 1u);
+    EXPECT_EQ(std::pair(milestones[0].level, milestones[0].CardType()), std::pair(3, Cat));
+    for (const int level : {1, 2, 4, 5}) {
+        EXPECT_EQ(Logged(fmt::format("[ProgressRewardData] The milestone of level {} names no set", level)), 1);
+    }
+
+    HoldTickets(3);
+    const auto takeTheSetOf = [this](int level) {
+        EconomyCalls().level = level;
+        Top().popupUnlockNewAceCard().Show([](bool) {});
+        WaitForOpening();
+        Press("Ticket");
+        Run(2);
+    };
+    // And one that came by no reading at all.
+    Wares().progressRewardData.progressRewardElementList.push_back({.level = 7, .cardType = AceCardType{99}});
+    for (const int level : {1, 7}) {
+        takeTheSetOf(level);
+        EXPECT_FALSE(IsPopupShown("PopupReceiveReward")) << level;
+        Press("Skip");
+    }
+    takeTheSetOf(3);
+    EXPECT_THAT(CollectRewards(), testing::ElementsAre("The Cat Aces"));
+    EXPECT_THAT(PlayerSave().unlockedAceCards, testing::ElementsAre(Cat));
+    EXPECT_EQ(PlayerSave().currentAceCard, Cat);
+}
+
 }  // namespace
 
 }  // namespace frellow

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ranges>
 
+#include "engine/core/log.h"
 #include "foundation/save/save_controller.h"
 
 namespace frellow {
@@ -25,8 +26,14 @@ std::pair<int, int> ProgressBetween(std::int64_t from, std::int64_t to, int leve
 }  // namespace
 
 void ProgressRewardData::UpdateFromJson(std::vector<ProgressRewardElement> elements) {
+    std::erase_if(elements, [](const ProgressRewardElement& element) {
+        if (element.CardType() != AceCardType::None) return false;
+        const bool isByNumber = element.cardType != AceCardType::None;
+        Log::Warning("[ProgressRewardData] The milestone of level {} names no set of Aces, \"{}\", so it is left out",
+                     element.level, isByNumber ? NameOf(element.cardType) : element.cardTypeAsString);
+        return true;
+    });
     for (ProgressRewardElement& element : elements) element.cardType = element.CardType();
-    std::erase_if(elements, [](const ProgressRewardElement& element) { return element.cardType == AceCardType::None; });
     progressRewardElementList = std::move(elements);
 }
 

@@ -13,7 +13,7 @@ struct ProgressRewardData {
     /// Both percentages, when no set lies ahead.
     static constexpr int kNoProgress = -1;
 
-    /// Takes those that name a set.
+    /// Takes those that name a set, and leaves out each of the others with a warning.
     void UpdateFromJson(std::vector<ProgressRewardElement> elements);
 
     /// A set without a level is available from the start.

@@ -23,6 +23,9 @@ void PopupUnlockNewAceCard::Show(std::function<void(bool)> callback) {
 
     const ProgressRewardData& milestones = ResourceController::Instance()->progressRewardData;
     currentProgressReward_ = milestones.GetCurrentProgressReward(Use<EconomyHost>().CurrentLevel());
+    if (currentProgressReward_ && currentProgressReward_->CardType() == AceCardType::None) {
+        currentProgressReward_.reset();
+    }
     aceCardPreviewUi_->GetNode().SetActive(currentProgressReward_.has_value());
     if (currentProgressReward_) aceCardPreviewUi_->Load(currentProgressReward_->CardType());
 

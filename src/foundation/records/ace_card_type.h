@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/enum_names.h"
@@ -18,9 +19,12 @@ struct ProgressRewardElement {
     std::string cardTypeAsString;
     AceCardType cardType = AceCardType::None;
 
-    /// The set given by number, else the one given by name, else None.
+    /// The set given by number, else the one given by name. None when what is given is no set's.
     AceCardType CardType() const {
-        return cardType != AceCardType::None ? cardType : ParseEnum<AceCardType>(cardTypeAsString).value_or(cardType);
+        const std::optional<AceCardType> set = cardType != AceCardType::None
+                                                   ? EnumOfNumber<AceCardType>(static_cast<int>(cardType))
+                                                   : ParseEnum<AceCardType>(cardTypeAsString);
+        return set.value_or(AceCardType::None);
     }
 };
 
