@@ -2,6 +2,7 @@
 
 #include "economy/boosters/popup_buy_booster.h"
 #include "economy/payment/pay_buttons.h"
+#include "solitaire/looks/card_sprite_manager.h"
 #include "ui/kit/kit.h"
 
 namespace frellow {
@@ -39,8 +40,8 @@ void PopupBuyBooster::ShowIcon() {
     const std::string_view sprite = SpriteOf(data_.typeSelect);
     if (sprite.empty()) return;
 
-    Image& icon = Kit::AddHeroIcon(*iconContain_, sprite);
-    if (data_.icon) icon.sprite = data_.icon;
+    Image& icon = Kit::AddHeroIcon(*iconContain_, {});
+    icon.sprite = data_.icon ? data_.icon : Solitaire::CardSpriteManager::PictureNamed(sprite);
     if (data_.typeSelect >= TypeSelect::PullA) icon.GetNode().SetAngle(kCardTilt);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/config/config_records.h"
 #include "foundation/core/json_archive.h"
 #include "foundation/records/price_info.h"
+#include "solitaire/looks/card_sprite_manager.h"
 
 namespace frellow {
 namespace {
@@ -13,10 +14,11 @@ void SpriteField(JsonArchive& json, const char* name, Sprite& sprite) {
     if (std::string spriteName; json.Field(name, spriteName)) sprite = Sprite::Named(spriteName);
 }
 
-void SpritesField(JsonArchive& json, const char* name, std::vector<Sprite>& sprites) {
+void SpritesField(JsonArchive& json, const char* name, std::vector<Sprite>& sprites,
+                  Sprite (*lookUp)(std::string_view) = &Sprite::Named) {
     std::vector<std::string> names;
     json.Field(name, names);
-    for (const std::string& spriteName : names) sprites.push_back(Sprite::Named(spriteName));
+    for (const std::string& spriteName : names) sprites.push_back(lookUp(spriteName));
 }
 
 /// Colours are written "#rrggbb".
@@ -119,7 +121,7 @@ void Transfer(JsonArchive& json, Catalogue& record) {
     json.Field("boosterChestConfigDatas", record.boosterChestConfigDatas);
     json.Field("dailyGemSpriteData", record.dailyGemSpriteData);
     SpriteField(json, "hardStaminaIcon", record.hardStaminaIcon);
-    SpritesField(json, "mapCardSprites", record.mapCardSprites);
+    SpritesField(json, "mapCardSprites", record.mapCardSprites, &Solitaire::CardSpriteManager::PictureNamed);
 }
 
 }  // namespace frellow

@@ -1,5 +1,6 @@
 #include "flow/hud/popup_how_to_play.h"
 #include "solitaire/game/game_manager.h"
+#include "solitaire/looks/card_sprite_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/block_game_ui.h"
 
@@ -27,7 +28,8 @@ Node& AddLesson(Node& body, Phrase title, Phrase text) {
 }
 
 Node& AddCard(Node& picture, std::string_view sprite, Vec2 position) {
-    return picture.AddChild("Card").Place(position, kCardSize).Add<Image>(sprite).GetNode();
+    const Sprite card = Solitaire::CardSpriteManager::PictureNamed(sprite);
+    return picture.AddChild("Card").Place(position, kCardSize).Add<Image>(card).GetNode();
 }
 
 void AddArrow(Node& picture, std::string_view sprite, Vec2 position) {

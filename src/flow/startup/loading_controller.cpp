@@ -52,7 +52,7 @@ constexpr std::array kPreloadedSprites{"icons/gold",        "map/road",        "
 Routine PreloadAtlases() {
     for (const char* name : kPreloadedSprites) {
         co_await NextFrame();
-        const Sprite sprite = Sprite::Named(name);
+        const Sprite sprite = Solitaire::CardSpriteManager::PictureNamed(name);
         if (Renderer* renderer = Renderer::Current(); renderer && sprite) renderer->Preload(*sprite.texture);
     }
 }

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "foundation/save/save_controller.h"
@@ -14,6 +17,9 @@
 
 namespace frellow::Solitaire::CardSpriteManager {
 namespace {
+
+constexpr std::string_view kSmallAtlas = "cards";
+constexpr std::string_view kLargeAtlas = "cards_large";
 
 /// 0 for a word that names no rank, such as "Card".
 int RankOf(std::string_view word) {
@@ -36,15 +42,30 @@ std::pair<int, CardSuit> ParseFace(std::string_view name) {
     return {rank, CardSuit::NONE};
 }
 
+/// As the atlases name it, "A_hearts".
+std::string FaceName(CardTpl card) {
+    static constexpr std::array<std::string_view, kKing> kRanks{"A", "2", "3",  "4", "5", "6", "7",
+                                                                "8", "9", "10", "J", "Q", "K"};
+    return fmt::format("{}_{}", kRanks.at(card.value - kAce), Strings::ToLower(NameOf(card.suit)));
+}
+
 /// The faces of one atlas, whose pictures are named by rank and suit, as in "10_hearts" or "Q_SPADE". The rank is A, 2
 /// to 10, J, Q or K, and the suit is read in any case. A copy's "(Clone)" is no part of the name, and of two pictures
-/// of one card the later counts. A face that the atlas lacks is empty.
+/// of one card the later counts. A face that the atlas lacks is empty, and one warning names all that it lacks.
 class FaceMap {
 public:
     explicit FaceMap(std::string_view atlas) {
         for (const auto& [name, sprite] : Sprite::AllIn(atlas)) {
             const auto [rank, suit] = ParseFace(name);
             if (rank >= kAce && rank <= kKing) faces_[suit][rank - kAce] = sprite;
+        }
+        std::vector<std::string> missing;
+        for (const CardTpl card : FullDeck()) {
+            if (!(*this)[card]) missing.push_back(FaceName(card));
+        }
+        if (!missing.empty()) {
+            Log::Warning("[CardSpriteManager] The atlas \"{}\" has no face for {}: those cards show blank.", atlas,
+                         Strings::Join(missing, ", "));
         }
     }
 
@@ -55,8 +76,12 @@ private:
 };
 
 struct Faces {
-    FaceMap m_grandelSpritesMap{"cards_large"};
-    FaceMap m_cardSpritesMap{"cards"};
+    /// As the atlases have them.
+    FaceMap largeAtlas{kLargeAtlas};
+    FaceMap smallAtlas{kSmallAtlas};
+    /// With the player's Aces.
+    FaceMap m_grandelSpritesMap = largeAtlas;
+    FaceMap m_cardSpritesMap = smallAtlas;
 };
 
 }  // namespace
@@ -80,6 +105,19 @@ Sprite GetRandomSprite() {
 
 Sprite backCardSprite() {
     return SkinManager::Instance()->getCurrentBackCardSmall();
+}
+
+Sprite PictureNamed(std::string_view name) {
+    const std::size_t slash = name.find('/');
+    const std::string_view atlas = name.substr(0, slash);
+    if (slash != std::string_view::npos && (atlas == kSmallAtlas || atlas == kLargeAtlas)) {
+        const auto [rank, suit] = ParseFace(name.substr(slash + 1));
+        if (const CardTpl card{rank, suit}; card.IsValid()) {
+            Faces& faces = RunLocal<Faces>();
+            return (atlas == kLargeAtlas ? faces.largeAtlas : faces.smallAtlas)[card];
+        }
+    }
+    return Sprite::Named(name);
 }
 
 void UpdateAceCard() {

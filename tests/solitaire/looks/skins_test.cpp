@@ -47,6 +47,27 @@ TEST_F(SkinsTest, TheChosenSetDressesTheAcesSuitBySuit) {
     EXPECT_TRUE(CardSpriteManager::GetCardSprite(ParseCard("Th")) == Sprite::Named("cards/10_hearts"));
 }
 
+TEST_F(SkinsTest, TheShippedAtlasesGiveEveryFaceInBothSizes) {
+    std::vector<Sprite> small;
+    std::vector<Sprite> large;
+    for (const CardTpl card : FullDeck()) {
+        SCOPED_TRACE(card.ToString());
+        small.push_back(CardSpriteManager::GetCardSprite(card));
+        large.push_back(CardSpriteManager::GetGrandelSprite(card));
+        ASSERT_TRUE(small.back() && large.back());
+        EXPECT_EQ(small.back().size.x, 140);
+        EXPECT_EQ(small.back().size.y, 200);
+        EXPECT_EQ(large.back().size.x, 210);
+        EXPECT_EQ(large.back().size.y, 300);
+    }
+    for (const std::vector<Sprite>* faces : {&small, &large}) {
+        for (auto face = faces->begin(); face != faces->end(); ++face) {
+            EXPECT_EQ(std::count(face + 1, faces->end(), *face), 0) << "two cards share a face";
+        }
+    }
+    EXPECT_EQ(Logged("has no face"), 0);
+}
+
 /// Atlases of faces whose pictures were named by hand, each 10 units to the right of the one before it.
 class FaceAtlasTest : public EngineTest {
 protected:
@@ -94,6 +115,32 @@ TEST_F(FaceAtlasTest, TakesEachFaceByItsRankAndSuitWordsAndPassesOverTheRest) {
         EXPECT_EQ(PlaceOf(CardSpriteManager::GetCardSprite(card)), place);
         EXPECT_EQ(PlaceOf(CardSpriteManager::GetGrandelSprite(card)), place);
     }
+}
+
+TEST_F(FaceAtlasTest, PicturesFindTheFacesAsTheTableDoesAndAMissingFaceIsNamedOnce) {
+    constexpr std::array<std::string_view, kKing> kRanks{"A", "2", "3",  "4", "5", "6", "7",
+                                                         "8", "9", "10", "J", "Q", "K"};
+    const CardTpl missing{7, CardSuit::HEARTS};
+    std::vector<std::string> names;
+    for (const CardTpl card : FullDeck()) {
+        if (card != missing) names.push_back(fmt::format("{}_{}", kRanks.at(card.value - kAce), NameOf(card.suit)));
+    }
+    WriteAtlases(names);
+
+    for (int look = 0; look < 3; ++look) {
+        EXPECT_FALSE(CardSpriteManager::GetCardSprite(missing));
+        EXPECT_FALSE(CardSpriteManager::GetGrandelSprite(missing));
+        EXPECT_FALSE(CardSpriteManager::PictureNamed("cards/7_hearts"));
+    }
+    EXPECT_EQ(Logged(R"([CardSpriteManager] The atlas "cards" has no face for 7_hearts: those cards show blank.)"), 1);
+    EXPECT_EQ(Logged(R"([CardSpriteManager] The atlas "cards_large" has no face for 7_hearts:)"), 1);
+    EXPECT_EQ(Logged("has no face"), 2);
+
+    // The atlas names them in upper case, as in "K_HEARTS".
+    EXPECT_EQ(PlaceOf(CardSpriteManager::PictureNamed("cards_large/K_hearts")),
+              PlaceOf(CardSpriteManager::GetGrandelSprite({kKing, CardSuit::HEARTS})));
+    EXPECT_NE(PlaceOf(CardSpriteManager::PictureNamed("cards/A_spades")), -1);
+    EXPECT_EQ(Logged("There is no sprite"), 0);
 }
 
 }  // namespace
