@@ -25,6 +25,10 @@ protected:
     /// Takes a life and replays the level. With none left, that waits for a refill.
     void LoseLife();
 
+    /// The words that the game hands these popups are English, as the ads' placements and the reports know them. This
+    /// gives them in the player's language; words without an entry stay as they are, with a warning.
+    static Phrase InPlayersLanguage(std::string_view english);
+
     Ref<PayButtons> payButtons_;
     Ref<Button> loseButton;
 

@@ -1,6 +1,7 @@
 #include "flow/fail/popup_end_game.h"
 
 #include "ui/kit/buttons.h"
+#include "ui/kit/texts.h"
 
 namespace frellow {
 
@@ -9,9 +10,9 @@ void PopupEndGame::Show(ReviveAction onReceiveMore, FailType type, const std::st
     onReceiveMoreCb = std::move(onReceiveMore);
     payButtons_->Unlock();
     Show();
-    titleText->SetText(title);
-    buyText->SetText(description);
-    Kit::LabelOf(*loseButton).SetText(giveUpStr);
+    Kit::SetText(*titleText, InPlayersLanguage(title));
+    Kit::SetText(*buyText, InPlayersLanguage(description));
+    Kit::SetText(*loseButton, InPlayersLanguage(giveUpStr));
     payButtons_->GetNode().SetActive(type != FailType::NoAvailabeMove);
 }
 

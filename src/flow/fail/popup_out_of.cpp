@@ -1,6 +1,7 @@
 #include "flow/fail/popup_out_of.h"
 
 #include "flow/fail/popup_end_game.h"
+#include "ui/kit/texts.h"
 #include "ui/popups/top_canvas.h"
 
 namespace frellow {
@@ -12,12 +13,13 @@ void PopupOutOf::Show(ReviveAction onReceiveMore, FailType type, const std::stri
     payButtons_->Unlock();
     icon->sprite = Sprite::Named(type == FailType::OutOfTime ? "icons/out_of_time" : "icons/out_of_moves");
     Show();
-    titleText->SetText(title);
-    buyText->SetText(description);
+    title_ = title;
+    Kit::SetText(*titleText, InPlayersLanguage(title));
+    Kit::SetText(*buyText, InPlayersLanguage(description));
 }
 
 void PopupOutOf::OnRevive(PriceInfo::Currency currency) {
-    ReviveDeal(currency, titleText->Text(), onReceiveMoreCb);
+    ReviveDeal(currency, title_, onReceiveMoreCb);
 }
 
 void PopupOutOf::EndGame() {

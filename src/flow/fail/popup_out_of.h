@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "flow/fail/fail_popup.h"
 #include "foundation/records/game_mode.h"
 
@@ -19,6 +21,7 @@ private:
 
     ReviveAction onReceiveMoreCb;
     FailType failType_ = FailType::None;
+    std::string title_;
     Ref<Label> titleText;
     Ref<Label> buyText;
     Ref<Image> icon;
