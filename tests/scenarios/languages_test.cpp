@@ -81,8 +81,7 @@ protected:
         std::vector<Rect> outside;
         for (const Placeholder* view : Scenes::FindAll<Placeholder>())
             outside.push_back(Screen::RectOf(view->GetNode()));
-        for (const Corvane::VessaLib::Runtime::Services::FIAMPopupUI* view :
-             Scenes::FindAll<Messaging::FIAMPopupUI>()) {
+        for (const Messaging::FIAMPopupUI* view : Scenes::FindAll<Messaging::FIAMPopupUI>()) {
             outside.push_back(Screen::RectOf(view->GetNode()));
         }
         const StringTable own = Locales::LoadTable(*Locales::Selected());
