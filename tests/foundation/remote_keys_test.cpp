@@ -212,6 +212,51 @@ TEST_F(RemoteKeysTest, GoalsAreHandedOutNormalised) {
     EXPECT_EQ(Config().GetGoalConfig(3).goal.GetModeGame(), EndGameMode::Basic);
 }
 
+TEST_F(RemoteKeysTest, AGoalThatNoPlayMeetsOrThatTheDealMeetsGivesWayToTheBuiltInOne) {
+    struct Case {
+        const char* goal;
+        const char* warning;
+        GoalDefinition expected;
+    };
+    const GoalDefinition plain;
+    const Case cases[] = {
+        {R"({"type": 2, "params": {"cards": {"cardSuit": 4, "cardValue": 99, "count": 4}, "targetZone": 1}})",
+         "no deck holds a card of value 99, so the level's built-in goal is used.", plain},
+        {R"({"type": 2, "params": {"cards": {"cardSuit": 9, "count": 4}, "targetZone": 1}})",
+         "no deck holds a card of suit 9, so", plain},
+        {R"({"type": 2, "params": {"cards": {"cardValue": 1, "count": 4}, "targetZone": 7}})",
+         "there is no target zone 7, so", plain},
+        {R"({"type": 2, "params": {"targetZone": 1}})", "it asks for 0 cards, so", plain},
+        {R"({"type": 2, "params": {"cards": {"cardSuit": 4, "cardValue": 12, "count": 5}, "targetZone": 1}})",
+         "a deck holds only 4 such cards, so the count 5 is cut to 4.",
+         {2, {.cards{CardSuit::NONE, 12, 4}, .targetZone = TargetZone::FOUNDATIONS}}},
+        {R"({"type": 2, "params": {"cards": {"cardSuit": 1, "count": 14}}})",
+         "a deck holds only 13 such cards, so the count 14 is cut to 13.",
+         {2, {.cards{CardSuit::DIAMONDS, 0, 13}}}},
+        {R"({"type": 1, "params": {"coinPlacements": [{"column": 99, "position": [1]}, {"column": 3,
+            "position": [-1, 99]}]}})",
+         "it places no coin on the table, so", plain},
+        {R"({"type": 1, "params": {"coinPlacements": [{"column": 1, "position": [1]}, {"column": 4, "position": [4]}]}})",
+         "its coins lie only on cards dealt face up, which the deal collects, so", plain},
+        {R"({"type": 1, "params": {"coinPlacements": [{"column": 3, "position": [1, 3, 4]}]}})",
+         "no card lies at column 3, position 4, so no coin is placed there.",
+         {1, {.cards{CardSuit::NONE, 0, 0}, .coinPlacements{{3, {1, 3, 4}}}}}},
+    };
+    std::string levels;
+    for (int level = 1; const Case& test : cases) {
+        levels += fmt::format(R"({}{{"levelId": {}, "flip3Card": true, "goal": {}}})", levels.empty() ? "" : ",",
+                              level++, test.goal);
+    }
+    ApplyRemote({{"level_goal_config", "[" + levels + "]"}});
+
+    for (int level = 1; const Case& test : cases) {
+        SCOPED_TRACE(test.goal);
+        EXPECT_EQ(Config().GetGoalConfig(level), (GoalLevelData{level, false, test.expected}));
+        EXPECT_TRUE(Config().IsLevelApplyFlip3Cards(level));
+        EXPECT_EQ(Logged(fmt::format("[Level {}] level_goal_config: {}", level++, test.warning)), 1);
+    }
+}
+
 using LevelOrderTest = FoundationTest;
 
 // Players who have installed the game rely on these numbers.

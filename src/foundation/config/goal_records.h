@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "foundation/records/card_suit.h"
@@ -60,6 +62,14 @@ struct GoalLevelData {
 
     bool operator==(const GoalLevelData&) const = default;
 };
+
+/// Makes a goal that came from outside fit for play. A count above what the deck holds is cut to it. A goal that no
+/// play could meet, or that the deal would meet before any play, gives way to `builtIn`. Each change, and each coin
+/// placed off the table, is a warning that names the level and `key`. Gives false when the goal gave way.
+bool MakePlayable(GoalDefinition& goal, int level, std::string_view key, const GoalDefinition& builtIn = {});
+
+/// The same for every level of a list. A level's built-in goal is its entry in `builtIn`, else plain Klondike.
+void MakePlayable(std::vector<GoalLevelData>& levels, std::string_view key, std::span<const GoalLevelData> builtIn);
 
 // These serve JsonArchive. A goal without "params" reads as the default goal.
 void Transfer(JsonArchive& json, CardNewGoal& record);

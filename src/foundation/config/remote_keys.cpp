@@ -263,7 +263,11 @@ void ApplyStructuredKeys(GameConfigController& config, const GameConfig& scene) 
         }
     });
     TryStep("Parse Hard Icon levels config failed", [&] { ReadJson(KEY(levelApplyHardIcon)); });
-    TryStep("Parse Level Goal config failed", [&] { ReadJson(KEY(level_goal_config)); });
+    TryStep("Parse Level Goal config failed", [&] {
+        if (ReadJson(KEY(level_goal_config))) {
+            MakePlayable(config.level_goal_config, "level_goal_config", scene.level_goal_config);
+        }
+    });
     const auto readSchedule = [&config] {
         if (const std::optional<std::string> text = JsonText("inter_cooldown_schedule")) {
             config.inter_cooldown_schedule = ParseCooldownSchedule(*text);
