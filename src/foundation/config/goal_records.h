@@ -19,6 +19,10 @@ struct CardNewGoal {
     int cardValue = 0;
     int count = 0;
 
+    /// Whether a card counts: by its value when the goal names one, else by its suit.
+    bool Counts(int value, CardSuit suit) const {
+        return cardValue > 0 ? value == cardValue : cardSuit == CardSuit::NONE || suit == cardSuit;
+    }
     bool operator==(const CardNewGoal&) const = default;
 };
 

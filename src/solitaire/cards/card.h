@@ -79,6 +79,9 @@ public:
     void SetTravelCoin(bool hasCoin);
     bool HasTravelCoin() const { return hasTravelCoin; }
 
+    /// Gives its coin to the player, as a turn-up would, without turning over.
+    void ClaimTravelCoin();
+
     // Touch
 
     void ScaleUp();
@@ -124,6 +127,7 @@ private:
     const Curve& GetCurrentMoveAnimCurve() const;
 
     void AddFlipClips();
+    void SpendTravelCoin();
     void CardAnimationCompleteEvent();
     void UpdateRotation();
     void ShowTurn(float degrees);

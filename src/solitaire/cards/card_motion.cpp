@@ -39,6 +39,19 @@ CardState Card::CheckTravelCoinAndFlip() {
     return Flip(true);
 }
 
+void Card::ClaimTravelCoin() {
+    if (!hasTravelCoin) return;
+    GameManager::Instance()->AddTravelCoin();
+    SpendTravelCoin();
+}
+
+void Card::SpendTravelCoin() {
+    travelCoin->SetActive(false);
+    if (std::exchange(hasTravelCoin, false)) {
+        EffectManager::Instance()->DoAnimClaimTravelCoin(*travelCoin, kClaimedCoinSize);
+    }
+}
+
 CardState Card::Flip(bool animate) {
     KillShakeAnimation();
     currentState = IsFaceDown() ? CardState::FACE_UP : CardState::FACE_DOWN;
@@ -59,10 +72,7 @@ CardState Card::Flip(bool animate) {
     SettingsManager::Instance()->PlayCardFlipSound();
 
     // The coin is spent as it is counted, so that a save in mid-turn does not hold it twice.
-    travelCoin->SetActive(false);
-    if (std::exchange(hasTravelCoin, false)) {
-        EffectManager::Instance()->DoAnimClaimTravelCoin(*travelCoin, kClaimedCoinSize);
-    }
+    SpendTravelCoin();
     return currentState;
 }
 

@@ -176,6 +176,12 @@ void GameManager::AddTravelCoin() {
 }
 
 void GameManager::OpenPlay() {
+    // Only a turn-up collects a coin, so a coin on a card that lies face up is the player's as the deal ends.
+    for (const SnapManager* column : m_tableauSnapManagers) {
+        for (Card* card : column->AttachedCards()) {
+            if (!card->IsFaceDown()) card->ClaimTravelCoin();
+        }
+    }
     CheckAutoFoudation();
     TouchManager::Instance()->lastTouchTime = Time::Now();
     isBlockShowStuckTutorial = false;

@@ -132,8 +132,7 @@ bool GameManager::CheckWinMoveToTarget(const Piles& zone) {
     const CardNewGoal& wanted = terms.cards;
     const auto counts = [&wanted](const Card* card) {
         const CardTpl face = card->GetCardValue();
-        return !card->IsFaceDown() &&
-               (wanted.cardValue > 0 ? face.value == wanted.cardValue : face.suit == wanted.cardSuit);
+        return !card->IsFaceDown() && wanted.Counts(face.value, face.suit);
     };
     int found = 0;
     for (const SnapManager* pile : zone)

@@ -27,7 +27,12 @@ bool IsValidBoard(const SaveDataOld& board) {
 std::optional<SaveDataOld> SaveDataOld::Parse(std::string_view json) {
     try {
         std::optional<SaveDataOld> board = ParseJson<SaveDataOld>(json);
-        if (board && IsValidBoard(*board)) return board;
+        if (!board || !IsValidBoard(*board)) return std::nullopt;
+        // A goal that gives way leaves a board of plain Klondike, which is resumed only on a level of that goal.
+        if (GoalLevelData* saved = board->goalLevelData ? &*board->goalLevelData : nullptr) {
+            MakePlayable(saved->goal, saved->levelId, "goalLevelData");
+        }
+        return board;
     } catch (const JsonError&) {
         // The same as having no board.
     }

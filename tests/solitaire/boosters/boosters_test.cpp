@@ -58,7 +58,7 @@ TEST_F(BoostersTest, AHintAndAShuffleDoNotOverlap) {
 
 TEST_F(BoostersTest, APulledAceCountsItsCoinAndAnUndoBuriesItWhereItWas) {
     Config().Subtle_Show_Pull_A = 1;
-    SetGoal({.type = static_cast<int>(EndGameMode::TravelCoin)});
+    SetGoal({.type = static_cast<int>(EndGameMode::TravelCoin), .params{.coinPlacements{{4, {1, 2}}}}});
     Resume({.columns = {"$9d $Ac -3c 7h"}});
     Pull("PullA");
     EXPECT_THAT(Host().calls, ElementsAre("pull_a", "pull_A_card", "pull_Ace_Card"));

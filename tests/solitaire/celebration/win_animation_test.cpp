@@ -22,7 +22,8 @@ protected:
     void WinWith(WinAnim variant) {
         Host().calls.clear();
         RunLocal<WinAnimPool>().randomWinAnim = {variant == Default ? Plane : variant};
-        SetGoal({static_cast<int>(variant == Plane ? EndGameMode::TravelCoin : EndGameMode::Basic)});
+        SetGoal({static_cast<int>(variant == Plane ? EndGameMode::TravelCoin : EndGameMode::Basic),
+                 {.coinPlacements{{2, {1}}}}});
         Resume(variant == Plane ? Board{{"$Ks As", "-3d 9c"}, "Ah"} : Board{{"Ks"}, "Kh Kd Kc Qs"});
         cards = Table().AllCards();
         Tap(TouchPointOf(*Column(0).GetTopCard()));

@@ -4,6 +4,7 @@
 #include "solitaire/animations/start_animation_manager.h"
 #include "solitaire/hints/hint_manager.h"
 #include "solitaire/hints/test_card_logic_manager.h"
+#include "solitaire/saves/save_manager.h"
 #include "solitaire/settings/stats_manager.h"
 #include "solitaire/table_geometry.h"
 #include "tests/solitaire/support/table_test.h"
@@ -123,8 +124,9 @@ TEST_F(OutcomeTest, AutoCompleteThatCannotFinishReleasesTheTable) {
 
 TEST_F(OutcomeTest, AGoalReachedWithTheLastAllowedMoveWins) {
     const std::vector<GoalDefinition> goals = {
-        {.type = kCoinGoal, .params{.moveLimit = 1}},
+        {.type = kCoinGoal, .params{.moveLimit = 1, .coinPlacements{{2, {1}}}}},
         {.type = kCardGoal, .params{.cards{.cardValue = 2, .count = 1}, .moveLimit = 1}},
+        {.type = kCardGoal, .params{.cards{.cardSuit = CardSuit::NONE, .count = 3}, .moveLimit = 1}},
     };
     for (const GoalDefinition& goal : goals) {
         SetGoal(goal);
@@ -176,6 +178,27 @@ TEST_F(OutcomeTest, ADeadEndEndsTheDealAfterAMoment) {
     EXPECT_THAT(Host().calls, IsEmpty());
     Run(0.5);
     EXPECT_THAT(Host().calls, ElementsAre("No Available Moves"));
+}
+
+TEST_F(OutcomeTest, ACoinOnACardDealtFaceUpIsCollectedAsTheDealEnds) {
+    SetGoal({.type = kCoinGoal, .params{.coinPlacements = {{3, {1, 3}}}}});
+    Host().deck = FullDeck();
+    Deal();
+    EXPECT_EQ(Table().TotalTravelCoin(), 2);
+    EXPECT_EQ(SaveController::Instance()->GetItem(ItemType::TravelCoin), 1);
+    EXPECT_EQ(Describe(Column(2)), "$4h -5h 6h");
+    EXPECT_FALSE(Column(2).GetTopCard()->HasTravelCoin());
+
+    SaveDataOld board = Board{.columns = {"-2c 7h", "8s"}}.Saved(Config().GetGoalConfig(Host().level));
+    board.tableauCards[0].back().hasTravelCoin = true;
+    board.tableauCards[1].back().hasTravelCoin = true;
+    SaveManager::Store(board);
+    SaveController::Instance()->ResetTravelCoin();
+    Deal();
+    EXPECT_FALSE(Table().HasWon());
+    Run(1);
+    EXPECT_EQ(Table().TotalTravelCoin(), 2);
+    EXPECT_TRUE(Table().HasWon());
 }
 
 TEST_F(OutcomeTest, AWayForwardOfMoreMovesThanAHintShowsIsNoDeadEnd) {

@@ -28,7 +28,7 @@ TEST_F(BoardSaveTest, ADealClosedInMidFlightResumesWithTheMoveMade) {
 }
 
 TEST_F(BoardSaveTest, ACoinInMidTurnIsCountedOnce) {
-    const GoalDefinition coins{.type = static_cast<int>(EndGameMode::TravelCoin)};
+    const GoalDefinition coins{.type = static_cast<int>(EndGameMode::TravelCoin), .params{.coinPlacements{{2, {1}}}}};
     SetGoal(coins);
     Resume({.columns = {"$3c $2c 7h", "8s"}});
     Tap(TouchPointOf(CardNamed("7h")));
@@ -40,7 +40,7 @@ TEST_F(BoardSaveTest, ACoinInMidTurnIsCountedOnce) {
 }
 
 TEST_F(BoardSaveTest, ACardThatTurnsUpOnItsWayIsKeptAsItWillLand) {
-    const GoalDefinition coins{.type = static_cast<int>(EndGameMode::TravelCoin)};
+    const GoalDefinition coins{.type = static_cast<int>(EndGameMode::TravelCoin), .params{.coinPlacements{{2, {1}}}}};
     SetGoal(coins);
     Resume({.columns = {"$9s $As -3s 7s"}, .foundations = "Kh Kd Kc"});
     CardNamed("As").MoveTo(Foundation(3), {}, MoveTypes::NORMAL);
@@ -58,7 +58,7 @@ TEST_F(BoardSaveTest, ABoardThatCannotBeResumedGivesANewDealFromZero) {
         [](SaveDataOld& board) { board.stocks[0].value = 14; },
         [](SaveDataOld& board) { board.tableauCards[0][0].cardValue.suit = CardSuit::NONE; },
         [](SaveDataOld& board) { board.goalLevelData.reset(); },
-        [](SaveDataOld& board) { board.goalLevelData->goal.type = 1; },
+        [](SaveDataOld& board) { board.goalLevelData->goal.type = 2; },
     };
     for (const auto& damage : damages) {
         SaveDataOld board = Board{.columns = {"7h"}}.Saved();
@@ -71,6 +71,24 @@ TEST_F(BoardSaveTest, ABoardThatCannotBeResumedGivesANewDealFromZero) {
         EXPECT_LT(Table().GetCurrentTime(), 2);
     }
     EXPECT_FALSE(SaveDataOld::Parse("{\"tableauCards\": [["));
+}
+
+TEST_F(BoardSaveTest, ASavedGoalThatNoPlayMeetsGivesWayAndTheBoardIsKept) {
+    SaveDataOld board = Board{.columns = {"-2c 7h", "8s"}}.Saved();
+    board.goalLevelData->levelId = Host().level;
+    board.goalLevelData->goal = {2, {.cards{.cardValue = 99, .count = 4}, .targetZone = TargetZone::FOUNDATIONS}};
+    SaveManager::Store(board);
+    Deal();
+    EXPECT_EQ(Describe(Column(0)), "-2c 7h");
+    EXPECT_EQ(Table().Goal().goal, GoalDefinition{});
+    EXPECT_EQ(Logged("goalLevelData: no deck holds a card of value 99, so the level's built-in goal is used."), 1);
+
+    SetGoal({2, {.cards{.cardValue = 12, .count = 4}}});
+    board.goalLevelData->goal.params.cards = {.cardValue = 12, .count = 9};
+    SaveManager::Store(board);
+    Deal();
+    EXPECT_EQ(Describe(Column(0)), "-2c 7h");
+    EXPECT_EQ(Table().Goal().goal.params.cards.count, 4);
 }
 
 TEST_F(BoardSaveTest, TheWatchdogRestoresLostCardsAndARecycleKeepsThem) {

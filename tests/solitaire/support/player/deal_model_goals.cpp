@@ -37,7 +37,7 @@ bool DealModel::IsSolved() const {
 
 bool DealModel::IsWanted(Id card) const {
     const CardTpl face = FaceOf(card);
-    return wanted_.cardValue > 0 ? face.value == wanted_.cardValue : face.suit == wanted_.cardSuit;
+    return wanted_.Counts(face.value, face.suit);
 }
 
 int DealModel::WantedCardsInPlace() const {
