@@ -259,7 +259,7 @@ TEST_F(FailTest, ATicketOnItsWayLocksTheEndGamePopup) {
 TEST_F(FailTest, ADeadEndOffersNoReviveButALaterFailDoesAgain) {
     Begin("");
     GoHome();
-    Solitaire::SaveManager::Store(Solitaire::Board{.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"}.Saved());
+    Solitaire::SaveManager::Store(Solitaire::kDeadEnd.Saved());
     StartLevel();
     WaitFor("PopupEndGame");
     CheckScreen("no_moves");
@@ -271,6 +271,18 @@ TEST_F(FailTest, ADeadEndOffersNoReviveButALaterFailDoesAgain) {
     EXPECT_EQ(Lives(), 4);
     GiveUpOnTime();
     EXPECT_TRUE(CanPress("Ad") && CanPress("Ticket"));
+}
+
+TEST_F(FailTest, AWayOnThatStartsOnAFoundationIsPlayedToAWin) {
+    Begin("");
+    GoHome();
+    // Only Kh coming down to an empty column lets Qs move, which turns Ks up.
+    Solitaire::SaveManager::Store(Solitaire::Board{.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"}.Saved());
+    StartLevel();
+    Run(4);
+    EXPECT_FALSE(IsShown("PopupEndGame"));
+    WinLevel();
+    EXPECT_EQ(Lives(), 5);
 }
 
 TEST_F(FailTest, WithNoLifeLeftARefillComesFirst) {

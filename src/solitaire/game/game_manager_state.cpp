@@ -158,8 +158,8 @@ FailType GameManager::IsFailableState() const {
     if (terms.timeLimit > 0 && m_stopWatch.GetSeconds() >= terms.timeLimit) return FailType::OutOfTime;
     if (terms.moveLimit > 0 || terms.timeLimit > 0) return FailType::None;
 
-    // Any way on counts, also one too long to be shown as a hint.
-    const bool isDeadEnd = CheckCompleteAllStock() && TestCardLogicManager::Instance()->CreateHintData().IsEmpty();
+    // Any way on counts, also one too long to be shown as a hint, or one that starts on a foundation.
+    const bool isDeadEnd = CheckCompleteAllStock() && !TestCardLogicManager::Instance()->HasWayOn();
     return isDeadEnd ? FailType::NoAvailabeMove : FailType::None;
 }
 

@@ -38,7 +38,9 @@ std::optional<MoveData> MoveFinder::FindMove(SnapData& source, int index) {
     if (card.IsFaceDown()) return std::nullopt;
 
     for (SnapData& foundation : board.foudations) {
-        if (index != source.Count() - 1 || !IsValidFoundationMove(foundation, card)) continue;
+        if (index != source.Count() - 1 || card == keptOffFoundations || !IsValidFoundationMove(foundation, card)) {
+            continue;
+        }
         currentHintSessionData.hasMoveToFoundation = true;
         MoveData move = MoveCard(source, index, foundation);
         move.nearCard.reset();

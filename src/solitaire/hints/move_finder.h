@@ -23,6 +23,9 @@ public:
     GameData board;
     HintSessionData currentHintSessionData;
 
+    /// A card just taken down from a foundation, which going straight back would get nowhere.
+    std::optional<CardTpl> keptOffFoundations;
+
 private:
     MoveData MoveCard(SnapData& source, int index, SnapData& destination);
     SnapData* NearestColumnFor(const SnapData& source, int index);

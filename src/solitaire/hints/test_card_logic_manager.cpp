@@ -52,11 +52,12 @@ GameData TestCardLogicManager::CopyTable() {
     return board;
 }
 
-MoveChain TestCardLogicManager::Search(const GameData& board) {
+MoveChain TestCardLogicManager::Search(const GameData& board, std::optional<CardTpl> keptDown) {
     MoveChain best;
     for (int pass = 0; pass < kColumnCount && best.Count() != 1; ++pass) {
         MoveFinder finder;
         finder.board = board;
+        finder.keptOffFoundations = keptDown;
         PutFirst(finder.board, pass);
 
         MoveChain chain;
@@ -72,6 +73,23 @@ MoveChain TestCardLogicManager::Search(const GameData& board) {
         if (finder.currentHintSessionData.HasProgress() && isShorter) best = chain;
     }
     return best;
+}
+
+bool TestCardLogicManager::HasWayOn(const GameData& board) {
+    if (!Search(board).IsEmpty()) return true;
+    for (int from = 0; from < kFoundationCount; ++from) {
+        const SnapData& foundation = board.foudations[from];
+        if (foundation.Count() == 0) continue;
+        const CardData card = foundation.cards.Last();
+        for (int to = 0; to < kColumnCount; ++to) {
+            if (!MoveFinder::IsValidMove(board.tableaus[to], foundation, foundation.Count() - 1)) continue;
+            GameData next = board;
+            next.foudations[from].cards.Truncate(foundation.Count() - 1);
+            next.tableaus[to].Add(card);
+            if (!Search(next, card).IsEmpty()) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace frellow::Solitaire

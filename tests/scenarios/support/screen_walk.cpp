@@ -75,7 +75,6 @@ constexpr char kTextMessage[] = R"({"messaging": {"messages": [{"trigger": "ente
     "Type": "Modal", "Title": "Tips from the table", "Body": "Free the longest face-down column first.",
     "ButtonText": "OK", "CustomData__OkAction": "Dismiss"}}]}})";
 
-const Solitaire::Board kDeadEnd{.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"};
 const Solitaire::Board kNearlyWon{.columns = {"Ks Qh Js", "Kh Qs Jh"}, .foundations = "Th Kd Kc Ts"};
 
 TopCanvas& Popups() {
@@ -347,7 +346,7 @@ ScreenWalk::Stops ScreenWalk::FailStops() {
          }},
         {"out_of_time", "PopupOutOf", [this] { DealLevel(kLevel, EndGameMode::Basic, R"("timeLimit": 8)"); }},
         {"end_game", "PopupEndGame", By({"GiveUp"})},
-        {"dead_end", "PopupEndGame", [this] { Resume(kDeadEnd); }},
+        {"dead_end", "PopupEndGame", [this] { Resume(Solitaire::kDeadEnd); }},
         {"finish", "AutoWin", [this] { Resume(kNearlyWon); }},
     };
 }

@@ -173,10 +173,31 @@ TEST_F(OutcomeTest, ADeadEndEndsTheDealAfterAMoment) {
     Run(3);
     EXPECT_THAT(Host().calls, IsEmpty()) << "the King can move to an empty column";
 
-    Resume({.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"});
+    Resume(kDeadEnd);
     Run(1.5);
     EXPECT_THAT(Host().calls, IsEmpty());
     Run(0.5);
+    EXPECT_THAT(Host().calls, ElementsAre("No Available Moves"));
+}
+
+TEST_F(OutcomeTest, AWayOnThatStartsOnAFoundationIsNoDeadEnd) {
+    // Kh comes down to an empty column and Qs onto it, which turns Ks up. Nothing else moves.
+    Resume({.columns = {"-Js -Ks Qs"}, .foundations = "Kh Kd Kc Ts"});
+    Run(3);
+    EXPECT_THAT(Host().calls, IsEmpty());
+    EXPECT_FALSE(Table().HasFailed());
+    EXPECT_FALSE(HintManager::Instance()->IsHintAvailable()) << "a hint shows no move off a foundation";
+
+    DragCard("Kh", Column(1));
+    DragCard("Qs", Column(1));
+    EXPECT_EQ(Describe(Column(0)), "-Js Ks");
+    Run(3);
+    EXPECT_FALSE(Table().HasFailed());
+
+    // 9d can come down onto Ts, but no card can follow it, and going straight back up leads nowhere.
+    Resume({.columns = {"-9c -Td Jc", "-9s -Jd Qc", "-Tc -Qd Kc", "-Kd Ts", "Js", "Qs", "Ks"},
+            .foundations = "Kh 9d 8c 8s"});
+    Run(3);
     EXPECT_THAT(Host().calls, ElementsAre("No Available Moves"));
 }
 

@@ -29,6 +29,10 @@ struct Board {
     std::string stock;
 };
 
+/// No move goes on from it, none off the foundations either: their Kings find no free column, their 8s no red 9.
+inline const Board kDeadEnd{.columns = {"-9c Jc", "-9s Qc", "-Tc Kc", "Ts", "Js", "Qs", "Ks"},
+                            .foundations = "Kh Kd 8c 8s"};
+
 std::string Describe(const SnapManager& pile);
 
 std::vector<CardTpl> ShuffledDeck(std::uint64_t seed);
