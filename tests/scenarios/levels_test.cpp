@@ -138,5 +138,49 @@ INSTANTIATE_TEST_SUITE_P(Some, ShippedLevelTest,
 INSTANTIATE_TEST_SUITE_P(DISABLED_Every, ShippedLevelTest, testing::Range(1, kShippedLevels + 1),
                          testing::PrintToStringParamName());
 
+/// Level 1 with a remote goal that no play could meet as it stands, or that the deal would meet.
+class RemoteGoalTest : public GameTest {
+protected:
+    void Begin(EndGameMode type, std::string_view params) {
+        SetLevel(1, type, params);
+        LaunchToMap();
+        StartLevel();
+        Run(3);
+        ASSERT_FALSE(Table().HasWon());
+        ASSERT_FALSE(IsShown("PopupWin"));
+    }
+
+    void Win() {
+        const int gold = PlayerSave().gold;
+        WinLevel();
+        EXPECT_EQ(PlayerSave().levelSaveData.highestLevel, 2);
+        EXPECT_GT(PlayerSave().gold, gold);
+    }
+};
+
+TEST_F(RemoteGoalTest, ACoinOnACardDealtFaceUpIsCollectedAndTheLevelIsWon) {
+    Begin(EndGameMode::TravelCoin, R"("coinPlacements": [{"column": 3, "position": [1, 3]}])");
+    EXPECT_TRUE(Shows("1/2"));
+    Win();
+    EXPECT_TRUE(Shows("2/2"));
+}
+
+TEST_F(RemoteGoalTest, ACardThatNoDeckHoldsGivesWayToPlainKlondike) {
+    Begin(EndGameMode::MoveCardToTarget, R"("cards": {"cardSuit": 4, "cardValue": 99, "count": 4}, "targetZone": 1)");
+    EXPECT_EQ(Table().Goal().goal, GoalDefinition{});
+    EXPECT_GT(Logged("[Level 1] level_goal_config: no deck holds a card of value 99"), 0);
+    Win();
+}
+
+TEST_F(RemoteGoalTest, CoinsOffTheTableAreNoWinAsTheLevelOpens) {
+    Begin(EndGameMode::TravelCoin,
+          R"("coinPlacements": [{"column": 99, "position": [1]}, {"column": 2, "position": [-1, 99]}])");
+    EXPECT_EQ(Table().Goal().goal, GoalDefinition{});
+    EXPECT_GT(Logged("[Level 1] level_goal_config: no card lies at column 2, position 99"), 0);
+    EXPECT_GT(Logged("[Level 1] level_goal_config: it places no coin on the table"), 0);
+    EXPECT_EQ(PlayerSave().gold, Config().intial_player_money);
+    EXPECT_EQ(PlayerSave().levelSaveData.highestLevel, 1);
+}
+
 }  // namespace
 }  // namespace frellow
