@@ -227,6 +227,8 @@ TEST_F(RemoteKeysTest, AGoalThatNoPlayMeetsOrThatTheDealMeetsGivesWayToTheBuiltI
         {R"({"type": 2, "params": {"cards": {"cardValue": 1, "count": 4}, "targetZone": 7}})",
          "there is no target zone 7, so", plain},
         {R"({"type": 2, "params": {"targetZone": 1}})", "it asks for 0 cards, so", plain},
+        {R"({"type": 2, "params": {"cards": {"cardSuit": 4, "count": 7}}})",
+         "the deal itself lays 7 cards face up in the columns, so", plain},
         {R"({"type": 2, "params": {"cards": {"cardSuit": 4, "cardValue": 12, "count": 5}, "targetZone": 1}})",
          "a deck holds only 4 such cards, so the count 5 is cut to 4.",
          {2, {.cards{CardSuit::NONE, 12, 4}, .targetZone = TargetZone::FOUNDATIONS}}},

@@ -64,6 +64,9 @@ std::string WhyUnplayable(GoalDefinition& goal, int level, std::string_view key)
             const int held = CardsHeld(cards);
             if (held == 0) return fmt::format("no deck holds a card of suit {}", static_cast<int>(cards.cardSuit));
             if (cards.count <= 0) return fmt::format("it asks for {} cards", cards.count);
+            if (held == kDeckSize && params.targetZone == TargetZone::TABLEAU && cards.count <= kColumnCount) {
+                return fmt::format("the deal itself lays {} cards face up in the columns", kColumnCount);
+            }
             if (cards.count > held) {
                 Log::Warning("[Level {}] {}: a deck holds only {} such cards, so the count {} is cut to {}.", level,
                              key, held, cards.count, held);
