@@ -163,7 +163,7 @@ TEST_F(TicketTest, TheTwoWayButtonPrefersATicket) {
         AddMultiButton(canvas, "Pay", "free").AddListener([&](PriceInfo::Currency currency) {
             paid.push_back(currency);
         });
-        Frames(2);
+        Run(1);
         tickets > 0 ? DoublePress("Pay") : Press("Pay");
         Run(2);
         canvas.DestroyChildren();

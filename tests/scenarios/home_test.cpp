@@ -178,6 +178,30 @@ TEST_F(HomeTest, TheSeasonalBundleWaitsForTheNoAdsOfferWhichComesOnceARun) {
     EXPECT_EQ(Look().at("popups"), nlohmann::json{"PopupMainMenu"});
 }
 
+class LaunchTappingTest : public HomeTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// The showcase greets the player with its daily message over the seasonal pack. An impatient finger taps the message's
+// close twice: the pack that it uncovers takes the second tap only once it could have been seen.
+TEST_P(LaunchTappingTest, ADoubleTapClosesOnlyTheTopmostPopup) {
+    settings.screenSize = GetParam();
+    UseServices("showcase");
+    LaunchToTitle();
+    ASSERT_TRUE(IsShown("FIAMPopupUI") && IsShown("PopupHalloweenBundle"));
+    const Vec2 close = Inspect::FindButton("Close").value();
+    Tap(close);
+    Run(0.3 - 2 * kFrameSeconds);
+    Tap(close);
+    EXPECT_FALSE(IsShown("FIAMPopupUI"));
+    EXPECT_TRUE(IsShown("PopupHalloweenBundle"));
+    Press("Close");
+    EXPECT_EQ(Look().at("popups"), nlohmann::json{"PopupMainMenu"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LaunchTappingTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(768, 1024),
+                                         glm::ivec2(1280, 720)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
+
 }  // namespace
 
 }  // namespace frellow

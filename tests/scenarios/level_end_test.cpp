@@ -9,6 +9,7 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/screen.h"
 #include "engine/rendering/renderer.h"
+#include "engine/ui/inspect.h"
 #include "flow/camera/screen_capture_script.h"
 #include "flow/hud/game_play_canvas.h"
 #include "flow/win/roulette.h"
@@ -18,6 +19,7 @@
 #include "tests/scenarios/support/game_test.h"
 #include "tests/solitaire/support/boards.h"
 #include "tests/solitaire/support/player/table_player.h"
+#include "ui/popups/shown_popups.h"
 
 namespace frellow {
 namespace {
@@ -229,6 +231,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, StockTappingTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(768, 1024),
                                          glm::ivec2(1280, 720)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
+
+struct TapChain {
+    glm::ivec2 size;
+    const char* services;
+};
+
+class CloseTappingTest : public FailTest, public testing::WithParamInterface<TapChain> {};
+
+// An impatient finger taps the close of "Out Of Moves" twice, 0.3 s apart, and goes on tapping there more slowly: the
+// question that the first tap brings must take none of them.
+TEST_P(CloseTappingTest, TapsOnTheCloseOfOutOfMovesNeitherGiveUpNorCostALife) {
+    settings.screenSize = GetParam().size;
+    UseServices(GetParam().services);
+    SetLevel(1, EndGameMode::Basic, R"("moveLimit": 2)");
+    LaunchToTitle();
+    for (int popup = 0; popup < 4 && ShownPopups().size() > 1; ++popup) {
+        PressWhenReady("Close");
+        Run(1);
+    }
+    Press("Play");
+    Run(1);
+    StartLevel();
+    DrawCard();
+    DrawCard();
+    WaitFor("PopupOutOf");
+    const Vec2 close = Inspect::FindButton("Close").value();
+    for (const double pause : {0.3, 0.7, 0.7, 1.5}) {
+        Tap(close);
+        Run(pause - 2 * kFrameSeconds);
+    }
+    EXPECT_TRUE(IsShown("PopupEndGame"));
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_TRUE(Reported("level_lost").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseTappingTest,
+                         testing::Values(TapChain{{1080, 2400}, "showcase"}, TapChain{{720, 1600}, "showcase"},
+                                         TapChain{{540, 960}, "showcase"}, TapChain{{768, 1024}, "showcase"},
+                                         TapChain{{1280, 720}, "showcase"}, TapChain{{1080, 2400}, "default"},
+                                         TapChain{{540, 960}, "default"}, TapChain{{768, 1024}, "default"},
+                                         TapChain{{1280, 720}, "default"}),
+                         [](const auto& test) {
+                             return fmt::format("{}x{}_{}", test.param.size.x, test.param.size.y, test.param.services);
+                         });
 
 TEST_F(FailTest, OutOfTimeAndGivingUpCostsOneLifeEachTime) {
     Begin(R"("timeLimit": 8)");

@@ -293,7 +293,7 @@ TEST_F(RoadTest, ALevelThatCannotBeDealtLeadsBackHome) {
         Run(1);
         EXPECT_TRUE(Shows("This level cannot be loaded."));
         EXPECT_FALSE(TopCanvas::Instance()->overlay->GetNode().IsActiveInTree());
-        EXPECT_TRUE(CanPress("Play"));
+        EXPECT_TRUE(RunUntil([this] { return CanPress("Play"); }, 1));
         EXPECT_EQ(Logged("Classic/Level 1.json"), ++errors);
     }
     EXPECT_EQ(PlayerSave(), before);

@@ -149,7 +149,12 @@ void Playtest::Drag(Vec2 from, Vec2 to) {
 }
 
 void Playtest::Press(std::string_view buttonName) {
-    const std::optional<Vec2> middle = Inspect::FindButton(buttonName);
+    // A button that has just come under the last tap takes taps a moment later.
+    std::optional<Vec2> middle = Inspect::FindButton(buttonName);
+    for (long frame = 0; !middle && frame < kFramesPerSecond && !hasQuit_; ++frame) {
+        Frames(1);
+        middle = Inspect::FindButton(buttonName);
+    }
     if (!middle) throw std::invalid_argument(Inspect::DescribeMissingButton(buttonName));
     Tap(*middle);
 }

@@ -65,6 +65,7 @@ std::optional<Vec2> FindButton(std::string_view name) {
     for (const ButtonInfo& button : Buttons()) {
         if (button.name == name) middle = button.rect.Center();
     }
+    if (middle && !Pointer::TakesTapAt(*middle)) return std::nullopt;
     return middle;
 }
 

@@ -49,7 +49,7 @@ protected:
 /// The buttons that a tap in their middle would click, back to front.
 std::vector<ButtonInfo> Buttons();
 
-/// Where to tap the topmost of them that has this name.
+/// Where to tap the topmost of them that has this name, unless a tap there would not be taken yet.
 std::optional<Vec2> FindButton(std::string_view name);
 
 /// Says that there is no such button, and which there are.

@@ -8,6 +8,7 @@
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
+#include "engine/core/time.h"
 #include "engine/graphics/graphic.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,13 @@ namespace {
 
 /// How far a touch moves before it is a drag, in canvas units.
 constexpr float kDragThreshold = 24;
+
+/// How near the last tap a touch lands to count as another at the same point, in canvas units: half of 48 dp.
+constexpr float kSamePoint = 72;
+
+/// How long what has just come under the last tap's point takes no tap there, in real seconds: the time in which an
+/// impatient finger taps again, before the player could have seen what came.
+constexpr double kSightSeconds = 0.6;
 
 template <class T>
 T* Running(const Node& node) {
@@ -93,13 +101,48 @@ void Tell(const Node* node, void (Handler::*method)(Parameter), const Argument& 
     }
 }
 
+/// Watches the point of the last tap, so that a popup which a tap opens or uncovers there does not take the next tap,
+/// which the finger meant for what was there before.
+class LastTap {
+public:
+    void Tapped(Vec2 position, const Node* hit) {
+        point_ = position;
+        under_ = hit;
+        since_ = Time::RealNow() - kSightSeconds;
+    }
+
+    /// Once a frame, before the touch.
+    void Watch() {
+        if (!point_) return;
+        const Node* under = TopmostAt(*point_);
+        if (under == under_.Get()) return;
+        under_ = under;
+        since_ = Time::RealNow();
+    }
+
+    /// What has come since the last watch counts as just come.
+    bool Refuses(Vec2 position) const {
+        if (!point_ || Length(position - *point_) > kSamePoint * Canvas::PixelsPerUnit()) return false;
+        return TopmostAt(*point_) != under_.Get() || Time::RealNow() - since_ < kSightSeconds;
+    }
+
+private:
+    std::optional<Vec2> point_;
+    Ref<const Node> under_;
+    double since_ = 0;
+};
+
 /// Follows the one touch from its landing to its release.
 class Gesture {
 public:
     void Begin(Vec2 position) {
         End(false);
         event_ = {.position = position, .pressPosition = position};
+        // A refused touch still lands on the interface, so the table beneath does not take it either.
+        refused_ = RunLocal<LastTap>().Refuses(position);
+        if (refused_) return;
         Node* hit = TopmostAt(position);
+        hit_ = hit;
         if (Selected() && !(hit && hit->IsWithin(*Selected()))) Select(nullptr);
         pressed_ = HandlerOf<PressHandler>(hit);
         dragged_ = HandlerOf<DragHandler>(hit);
@@ -121,6 +164,10 @@ public:
     }
 
     void End(bool mayClick) {
+        // A tap that the table takes counts as much as one that the interface does.
+        const bool tapped =
+            mayClick && Length(event_.position - event_.pressPosition) < kDragThreshold * Canvas::PixelsPerUnit();
+        if (!std::exchange(refused_, true) && tapped) RunLocal<LastTap>().Tapped(event_.position, hit_);
         Release(mayClick && !dragging_);
         if (dragging_) Tell(dragged_, &DragHandler::OnEndDrag, event_);
         dragged_ = nullptr;
@@ -128,6 +175,7 @@ public:
     }
 
     bool IsClicking() const { return clicking_; }
+    Vec2 Position() const { return event_.position; }
 
     bool IsFrozenOut() const { return (pressed_ && IsFrozen(*pressed_)) || (dragged_ && IsFrozen(*dragged_)); }
 
@@ -144,6 +192,8 @@ private:
     }
 
     PointerEvent event_;
+    Ref<Node> hit_;
+    bool refused_ = true;
     Ref<Node> pressed_;
     Ref<Node> dragged_;
     bool dragging_ = false;
@@ -190,6 +240,14 @@ bool IsClicking() {
     return RunLocal<Gesture>().IsClicking();
 }
 
+Vec2 ClickPosition() {
+    return RunLocal<Gesture>().Position();
+}
+
+bool TakesTapAt(Vec2 screenPoint) {
+    return !RunLocal<LastTap>().Refuses(screenPoint);
+}
+
 Node* Selected() {
     Node* node = RunLocal<Selection>().node;
     return node && node->IsActiveInTree() && !node->IsDoomed() ? node : nullptr;
@@ -200,6 +258,7 @@ void Select(Node* node) {
 }
 
 void Dispatch() {
+    RunLocal<LastTap>().Watch();
     Gesture& gesture = RunLocal<Gesture>();
     const std::optional<Touch> touch = Input::FirstTouch();
     if (!touch || touch->phase == TouchPhase::Canceled || gesture.IsFrozenOut()) gesture.End(false);

@@ -71,6 +71,13 @@ Node* PressTargetAt(Vec2 screenPoint);
 /// Whether the handlers of a click are running now, so that what they do is the player's own doing.
 bool IsClicking();
 
+/// Where that click landed, in screen pixels.
+Vec2 ClickPosition();
+
+/// Whether a touch here would be taken. What has come under the point of the last tap less than a moment ago, such as
+/// the popup that the tap opened or uncovered, takes no tap near that point: the finger meant it for what was there.
+bool TakesTapAt(Vec2 screenPoint);
+
 /// The node that has the keyboard, or null. It loses it to a touch anywhere else.
 Node* Selected();
 void Select(Node* node);

@@ -6,6 +6,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "foundation/core/fb_utils.h"
@@ -53,6 +54,26 @@ std::vector<Rect> ClearOfControls::ControlsInParent() const {
     return rects;
 }
 
+std::vector<Rect> ClearOfControls::ButtonsInParent(Vec2 unmoved) const {
+    std::vector<Rect> rects;
+    for (const Button* button : GetNode().GetAllInChildren<Button>()) {
+        const Node& node = button->GetNode();
+        if (!node.IsActiveInTree()) continue;
+        // Up to the node, whose own scale springs as it opens.
+        Affine toNode{};
+        for (const Node* step = &node; step && step != &GetNode(); step = step->Parent()) {
+            toNode = Affine::From(step->LocalPosition(), step->Rotation(), step->Scale()) * toNode;
+        }
+        const Rect area = toNode.Bounds(Pointer::TouchRect(node));
+        rects.push_back({area.min + unmoved, area.max + unmoved});
+    }
+    return rects;
+}
+
+void ClearOfControls::OnEnable() {
+    openingTap_ = Pointer::IsClicking() ? std::optional(Pointer::ClickPosition()) : std::nullopt;
+}
+
 void ClearOfControls::OnLateFrame() {
     Node& node = GetNode();
     if (!close_ || !close_->IsActive() || !node.Parent()) return;
@@ -69,10 +90,16 @@ void ClearOfControls::OnLateFrame() {
     const float highest = std::max(0.0f, room.max.y - body.max.y);
 
     const std::vector<Rect> controls = ControlsInParent();
+    const std::vector<Rect> buttons = openingTap_ ? ButtonsInParent(unmoved) : std::vector<Rect>();
+    const Vec2 tap = openingTap_ ? Screen::ToLocalOf(*node.Parent(), *openingTap_) : Vec2();
     const auto isClear = [&](float rise) {
         const Rect moved{button.min + Vec2(0, rise), button.max + Vec2(0, rise)};
+        const auto covers = [&](const Rect& area) {
+            return Rect{area.min + Vec2(-kGap, rise - kGap), area.max + Vec2(kGap, rise + kGap)}.Contains(tap);
+        };
         return std::ranges::none_of(controls,
-                                    [&](const Rect& control) { return !moved.Intersection(control).IsEmpty(); });
+                                    [&](const Rect& control) { return !moved.Intersection(control).IsEmpty(); }) &&
+               std::ranges::none_of(buttons, covers);
     };
     float rise = 0;
     for (float step = 0; step <= highest || -step >= lowest; step += kStep) {

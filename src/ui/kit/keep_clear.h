@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -20,15 +21,22 @@ private:
 
 /// Moves its node up or down as little as keeps `close` clear of every control marked KeepClear, other than those
 /// beside it, and keeps the node within its parent. The node is a panel with `close` on it, or the close button itself.
+/// Shown at a tap, it also keeps every button on it off that tap's point, so that a finger which goes on tapping there
+/// never answers the question that its first tap brought.
 class ClearOfControls final : public Component {
 public:
     explicit ClearOfControls(Node& close) : close_(&close) {}
 
 private:
+    void OnEnable() override;
     void OnLateFrame() override;
     std::vector<Rect> ControlsInParent() const;
 
+    /// Each button's tap area where it stands in the parent while the node is unmoved and at full scale.
+    std::vector<Rect> ButtonsInParent(Vec2 unmoved) const;
+
     Ref<Node> close_;
+    std::optional<Vec2> openingTap_;
     float nudge_ = 0;
     Vec2 placed_{};
 };

@@ -109,7 +109,7 @@ void EconomyTest::OpenShopAt(std::string_view buttonName) {
 }
 
 void EconomyTest::DoublePress(std::string_view buttonName) {
-    ASSERT_TRUE(CanPress(buttonName)) << buttonName;
+    ASSERT_TRUE(RunUntil([&] { return CanPress(buttonName); }, 1)) << buttonName;
     const Vec2 point = Screen::RectOf(Find(buttonName)).Center();
     Tap(point);
     Tap(point);

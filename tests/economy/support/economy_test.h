@@ -35,7 +35,7 @@ protected:
 
     /// Shows the shop, and scrolls this button into view.
     void OpenShopAt(std::string_view buttonName);
-    /// Taps the button twice, as fast as a finger can.
+    /// Taps the button twice, as fast as a finger can, once it takes taps.
     void DoublePress(std::string_view buttonName);
 
     /// Waits for the reward popup and taps it until it has closed. Gives the name and amount of each reward.

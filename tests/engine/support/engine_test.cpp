@@ -102,6 +102,8 @@ void EngineTest::Drag(Vec2 from, Vec2 to, int frames) {
 }
 
 void EngineTest::Press(std::string_view name) {
+    // A button that has just come under the last tap takes taps a moment later.
+    RunUntil([name] { return Inspect::FindButton(name).has_value(); }, 1);
     const std::optional<Vec2> middle = Inspect::FindButton(name);
     ASSERT_TRUE(middle) << Inspect::DescribeMissingButton(name);
     Tap(*middle);

@@ -42,8 +42,10 @@ TEST_F(PointerTest, SortOrderOutranksTreeOrder) {
     AddButton(*root, "Second");
     Tap(At(0, 0));
     first.Add<Canvas>(5);
+    Run(1);
     Tap(At(0, 0));
     AddButton(Node::Create("Other").Add<Canvas>(3).GetNode(), "Between");
+    Run(1);
     Tap(At(0, 0));
 
     EXPECT_THAT(clicks, ElementsAre("Second", "First", "First"));
@@ -71,12 +73,29 @@ TEST_F(PointerTest, WhatKeepsATapFromAButton) {
     for (const auto& [name, hinder] : cases) {
         Node& parent = root->AddChild("Parent");
         Node& button = AddButton(parent, name).GetNode();
+        Run(1);
         Tap(At(90, 90));
         hinder(parent, button);
         Tap(At(90, 90));
         EXPECT_THAT(std::exchange(clicks, {}), ElementsAre(name));
         parent.DestroyNow();
     }
+}
+
+// The finger taps again where it tapped before, but what lies there now came after its last tap.
+TEST_F(PointerTest, WhatComesUnderTheLastTapTakesNoTapNearItUntilItCouldHaveBeenSeen) {
+    Button& first = AddButton(*root, "First");
+    Tap(At(0, 0));
+    Tap(At(0, 0));
+    first.clicked.Connect(owner, [this] { AddButton(*root, "Opened"); });
+    Tap(At(0, 0));
+    Run(0.4);
+    EXPECT_FALSE(Pointer::TakesTapAt(At(30, 30)));
+    Tap(At(30, 30));
+    EXPECT_TRUE(Pointer::TakesTapAt(At(200, 0)));
+    Run(0.3);
+    Tap(At(30, 30));
+    EXPECT_THAT(clicks, ElementsAre("First", "First", "First", "Opened"));
 }
 
 TEST_F(PointerTest, AReleaseElsewhereOrACancelIsNoClick) {
@@ -138,6 +157,7 @@ TEST_F(PointerTest, HandlersMayDestroyTheirNodeOrThrow) {
 
     expectedExceptions = 2;
     root->Find("Beneath")->Get<Button>()->clicked.Connect(owner, [] { throw std::runtime_error("broken"); });
+    Run(1);
     Tap(At(0, 0));
     Tap(At(0, 0));
     EXPECT_THAT(clicks, ElementsAre("Doomed", "Beneath", "Beneath"));

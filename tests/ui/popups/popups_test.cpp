@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "platform/build_info.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/common/popup_check_internet.h"
@@ -85,6 +87,44 @@ TEST_F(PopupsTest, APopupThatOpensByItselfTakesNoTapUntilItIsOpenAndOneOpenedByA
     Run(0.2);
     Press("Close");
     EXPECT_FALSE(popup.IsShown());
+}
+
+class PopupQuestion final : public BasePopup {
+    void Build() override { BuildPanel("question"); }
+};
+
+// Two popups of one size, their closes at one point: an impatient finger taps there twice.
+TEST_F(PopupsTest, ATapClosesOnePopupAndTheOneItUncoversOrOpensTakesTheNextOnlyOnceItCouldHaveBeenSeen) {
+    auto& beneath = Top().Place<PopupNotice>();
+    auto& above = Top().Place<PopupQuestion>();
+    beneath.Show();
+    above.Show();
+    WaitForOpening();
+    const Vec2 close = Screen::RectOf(*above.GetNode().Find("Close")).Center();
+    for (const double pause : {0.15, 0.3, 0.5}) {
+        SCOPED_TRACE(pause);
+        above.Show();
+        Run(1);
+        Tap(close);
+        Run(pause);
+        Tap(close);
+        EXPECT_FALSE(above.IsShown());
+        EXPECT_TRUE(beneath.IsShown());
+    }
+    Run(0.2);
+    Press("Close");
+    EXPECT_FALSE(beneath.IsShown());
+
+    // The second close moves off the point of the tap that opened it, however slowly the finger goes on.
+    above.GetNode().Find("Close")->Get<Button>()->clicked.Connect(owner, [&beneath] { beneath.Show(); });
+    above.Show();
+    WaitForOpening();
+    for (int tap = 0; tap < 4; ++tap) {
+        Tap(close);
+        Run(1);
+    }
+    EXPECT_TRUE(beneath.IsShown());
+    EXPECT_NE(Screen::RectOf(*beneath.GetNode().Find("Close")).Center(), close);
 }
 
 TEST_F(PopupsTest, ShownPopupsAreListedBottomFirstAndOutliveTheScene) {
