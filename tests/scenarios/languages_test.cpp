@@ -109,10 +109,13 @@ TEST_P(LanguageTest, NoScreenHasARawKeyAMissingGlyphALabelThatDoesNotFitOrAButto
     });
 }
 
-TEST_P(LanguageTest, NoScreenLeavesATextOrAButtonUnderTheBanner) {
+TEST_P(LanguageTest, NoScreenLeavesATextOrAButtonUnderTheBannerOrHardToHit) {
     language = GetParam();
     withBanners = true;
-    Walk([this](std::string_view stop) { CheckBannerRoom(stop); });
+    Walk([this](std::string_view stop) {
+        CheckBannerRoom(stop);
+        CheckTapAreas(stop);
+    });
 }
 
 using FailWordsTest = GameTest;

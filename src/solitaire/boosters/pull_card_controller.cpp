@@ -109,7 +109,10 @@ void PullCardController::ShowOver(const Aid& aid, const SnapManager* pile) const
     if (!pile) return;
     const Rect slot = Screen::RectOf(pile->GetNode());
     panel.SetPosition(Screen::ToWorldOf(panel, slot.Center()));
-    panel.SetScale(slot.Size().x / Canvas::PixelsPerUnit() / kCardSize.x);
+    const float scale = slot.Size().x / Canvas::PixelsPerUnit() / kCardSize.x;
+    panel.SetScale(scale);
+    // The least tap area is the screen's, however small the table is drawn.
+    panel.Get<Button>()->leastTapSize = Vec2(Metrics::kLeastTapArea / scale);
 }
 
 void PullCardController::Offer(const Aid& aid) {

@@ -85,7 +85,10 @@ void ClearOfControls::OnLateFrame() {
     const Rect body = Rect::Around(unmoved, node.Size());
     const Vec2 tapArea = Pointer::TouchRect(*close_).Size();
     const Rect button = Rect::Around(unmoved + (close_ == &node ? Vec2() : Vec2(close_->LocalPosition())), tapArea);
-    const Rect room = node.Parent()->LocalRect();
+    // The screen, since the parent may be a mere holder of no size.
+    const Vec2 corner = Screen::ToLocalOf(*node.Parent(), Vec2());
+    const Vec2 opposite = Screen::ToLocalOf(*node.Parent(), Screen::Size());
+    const Rect room{glm::min(corner, opposite), glm::max(corner, opposite)};
     const float lowest = std::min(0.0f, room.min.y - body.min.y);
     const float highest = std::max(0.0f, room.max.y - body.max.y);
 

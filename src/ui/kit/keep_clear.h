@@ -20,7 +20,7 @@ private:
 };
 
 /// Moves its node up or down as little as keeps `close` clear of every control marked KeepClear, other than those
-/// beside it, and keeps the node within its parent. The node is a panel with `close` on it, or the close button itself.
+/// beside it, and keeps the node on the screen. The node is a panel with `close` on it, or the close button itself.
 /// Shown at a tap, it also keeps every button on it off that tap's point, so that a finger which goes on tapping there
 /// never answers the question that its first tap brought.
 class ClearOfControls final : public Component {

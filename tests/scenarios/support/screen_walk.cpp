@@ -307,7 +307,8 @@ ScreenWalk::Stops ScreenWalk::BoosterStops() {
          [this] {
              Reinstall();
              SetLevel(kLevel, EndGameMode::Basic, "");
-             SetRemote(R"("free_hints": 0, "free_shuffle": 0, "hint_cost": 5000, "freeGoldGameplayConfig":
+             SetRemote(R"("free_hints": 0, "free_shuffle": 0, "hint_cost": 5000, "Subtle_Show_Pull_A": 1,
+                          "freeGoldGameplayConfig":
                           {"goldNumber": 100, "levelInterval": 1, "levelStart": 1, "timeFromStart": 6})");
              LaunchToMap();
              ClearPopups();
@@ -400,6 +401,7 @@ ScreenWalk::Stops ScreenWalk::PartnerStops() {
         {"partner_reward", "PopupMistplayInfo", By({"Continue"})},
         {"partner_milestone", "Install", By({"Claim"})},
         {"partner_offer", "OfferCta", By({"Close", "Close", "NoThanks"})},
+        {"partner_offer_to_close", "OfferCta", [this] { ASSERT_TRUE(RunUntil([this] { return CanPress("Close"); })); }},
         {"offer_rail", "VybsWidget", By({"Close"})},
         {"picture_message", "Ok",
          [this] {
