@@ -3,13 +3,17 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/screen.h"
+#include "engine/rendering/scene_walk.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/home/popup_main_menu.h"
 #include "flow/map/road.h"
 #include "offers/game/rail/external_offers_widget_rail_view.h"
+#include "solitaire/cards/card.h"
+#include "solitaire/saves/save_manager.h"
 #include "tests/offers/game/support/offers_test.h"
 #include "tests/scenarios/support/game_test.h"
+#include "tests/solitaire/support/boards.h"
 #include "ui/popups/base_popup.h"
 
 namespace frellow {
@@ -98,6 +102,83 @@ TEST_F(ClearanceTest, TheHintLessonLeavesTheGoalReadableWhileTheBannerComesIn) {
                 }
             }
             EXPECT_GT(framesTogether, 0) << "the lesson comes with the banner";
+        }
+    }
+}
+
+/// Where the graphics of these nodes are drawn over those of `beneath`, in screen pixels.
+std::vector<Rect> DrawnOver(const Node& beneath, std::initializer_list<const Node*> nodes) {
+    std::vector<Rect> rects;
+    bool isAbove = false;
+    SceneWalk walk;
+    for (const SceneWalk::Item& item : walk.OfScreen()) {
+        const Node& node = item.graphic->GetNode();
+        if (node.IsWithin(beneath)) isAbove = true;
+        const bool isOurs = std::ranges::any_of(nodes, [&](const Node* over) { return over && node.IsWithin(*over); });
+        if (isAbove && isOurs && item.graphic->color.a > 0 && IsSeen(node)) rects.push_back(Screen::RectOf(node));
+    }
+    return rects;
+}
+
+// A coin deal shows the travel bar, and this one offers free gold while the level banner comes in. Neither lies over
+// the banner's words as it comes, nor over the cards of a long column once it has come.
+TEST_F(ClearanceTest, TheTravelBarAndTheFreeGoldLeaveTheBannerAndTheCardsInSight) {
+    constexpr double kEntranceSeconds = 6;
+    const Solitaire::Board longColumn{
+        .columns = {"-3c -4c -5c -6c -7c -8h Kd Qs Jd Ts 9d 8c 7d 6s 5d 4s 3d 2s", "$Qh Kc", "Kh", "Ks"}};
+    SetRemote(R"("freeGoldGameplayConfig": {"goldNumber": 100, "levelInterval": 1, "levelStart": 1,
+                                             "timeFromStart": 1})");
+    for (const bool hasBanner : {false, true}) {
+        if (hasBanner) AllowForcedAds();
+        for (const glm::ivec2 size : kScreens) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", size.x, size.y, hasBanner ? " with a banner" : ""));
+            settings.screenSize = size;
+            if (engine) Quit();
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directories(folder.Path());
+            SetLevel(14, EndGameMode::TravelCoin, R"("coinPlacements": [{"column": 6, "position": [2]}])");
+            LaunchToMap();
+            PressWhenReady("Play");
+            const Node* travelBar = nullptr;
+            const Node* freeGold = nullptr;
+            int framesWithGold = 0;
+            for (int frame = 0; frame < kEntranceSeconds / kFrameSeconds; ++frame) {
+                Frames();
+                if (IsShown("PopupHowToPlay") && CanPress("LetsPlay")) Press("LetsPlay");
+                const Node* banner = Scenes::Root().Find("Level banner");
+                travelBar = Scenes::Root().Find("Travel bar");
+                freeGold = Scenes::Root().Find("FreeGold");
+                if (!banner || !IsSeen(*banner)) continue;
+                framesWithGold += freeGold && IsSeen(*freeGold);
+                for (const Label* label : banner->GetAllInChildren<Label>()) {
+                    if (!IsSeen(label->GetNode()) || label->PlainText().empty()) continue;
+                    for (const Rect& over : DrawnOver(label->GetNode(), {travelBar, freeGold})) {
+                        ASSERT_FALSE(Overlap(Screen::RectOf(label->GetNode()), over))
+                            << "\"" << label->PlainText() << "\" after " << frame * kFrameSeconds << " s";
+                    }
+                }
+            }
+            ASSERT_TRUE(travelBar && IsSeen(*travelBar->Find("Contain")));
+            EXPECT_GT(framesWithGold, 0) << "the free gold comes with the banner";
+
+            const GoalLevelData goal = Table().Goal();
+            GoHome();
+            Solitaire::SaveManager::Store(longColumn.Saved(goal));
+            StartLevel();
+            Run(1);
+            ASSERT_EQ(Table().GetTableauSnapManagers()[0]->Members().size(), 18u);
+            const Node& bar = *Table().mainSceneHolder->Find("Travel bar");
+            ASSERT_TRUE(IsSeen(*bar.Find("Contain")));
+            for (const Solitaire::Card* card : Table().GetTableauSnapManagers()[0]->Members()) {
+                if (card->IsFaceDown()) continue;
+                Rect readable = Screen::RectOf(card->GetNode());
+                // The top of a card that another covers, or the whole of the last.
+                if (card != Table().GetTableauSnapManagers()[0]->GetTopCard())
+                    readable.max.y = readable.min.y + readable.Size().y * 60 / 200;
+                for (const Rect& over : DrawnRects({&bar})) {
+                    EXPECT_FALSE(Overlap(readable, over)) << card->GetNode().Name();
+                }
+            }
         }
     }
 }

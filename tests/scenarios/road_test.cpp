@@ -340,7 +340,10 @@ TEST_F(RoadTest, TheTableAndTheHomeScreenFitEveryScreen) {
             const float bannerFoot = Screen::RectOf(*Scenes::Root().Find("Level banner")).max.y;
             const Rect cards = Screen::RectOf(*Scenes::Root().Find("Card area"));
             EXPECT_EQ(cards.Intersection({{0, bannerFoot}, {size.x, barTop + 1}}), cards);
-            const Vec2 shareOfRoom = cards.Size() / Vec2(size.x, barTop - bannerFoot);
+            // A coin deal keeps the travel bar beneath the cards.
+            const float roomFoot = Screen::RectOf(*Table().mainSceneHolder->Find("Travel bar")->Find("Coins")).min.y;
+            EXPECT_LT(cards.max.y, roomFoot);
+            const Vec2 shareOfRoom = cards.Size() / Vec2(size.x, roomFoot - bannerFoot);
             EXPECT_GT(std::max(shareOfRoom.x, shareOfRoom.y), 0.85f);
             EXPECT_EQ(Screen::RectOf(*Table().bottomBar).max.y < screen.max.y - 1, hasBanner);
 

@@ -11,6 +11,8 @@
 #include "flow/hud/travel_coin_text.h"
 #include "flow/screen_parts.h"
 #include "flow/win/popup_win.h"
+#include "foundation/core/event_bus.h"
+#include "foundation/core/game_constant.h"
 #include "solitaire/animations/effect_manager.h"
 #include "solitaire/game/game_manager.h"
 #include "solitaire/looks/skin_manager.h"
@@ -25,6 +27,9 @@ using Solitaire::TableScene;
 
 /// From the top of the screen to where the cards may begin.
 constexpr float kTopBarHeight = 364;
+
+/// Of the travel bar, beneath the cards.
+constexpr float kTravelBarRoom = Kit::kCounterSize.y + 32;
 
 /// A phone of any height shows the full width of a canvas.
 std::vector<CameraPreset> PhonePresets() {
@@ -60,15 +65,24 @@ void GamePlayCanvas::BuildTopBar(const TableScene& table) {
     table.game.btnSettings = AddSettingsButton(*topUI);
     table.game.btnSettings->clicked.Connect(table.game, &Solitaire::GameManager::OpenSettings);
 
-    banner = topUI->AddChild("Level banner").Place({95, -248}, {}, Anchor::kTop).Add<TravelCoinText>();
+    // Over the travel bar and the free gold, which its entrance passes, and beneath the coins that fly to its goal.
+    const std::vector<Node*>& layers = table.hud.Children();
+    const auto inGame = std::ranges::find(layers, table.inGameHolder.Parent()) - layers.begin();
+    Node& bannerColumn = Kit::AddScreenColumn(table.hud, "Banner column").SetSiblingIndex(static_cast<int>(inGame) + 1);
+    banner = bannerColumn.AddChild("Level banner").Place({95, -248}, {}, Anchor::kTop).Add<TravelCoinText>();
     table.effects.travelCoinTarget =
         banner->goalHolder->Spawn<CardGoalProgressBar>("Goal bar").GetNode().SetOffset({20, 0});
 }
 
 void GamePlayCanvas::BuildTravelBar() {
-    // Across from the free gold, at the same height.
-    constexpr Vec2 kPlace{24 + Kit::kCounterSize.x / 2, 330};
+    // Just above the booster bar, where the table makes room for it on a coin deal.
+    constexpr Vec2 kPlace{24 + Kit::kCounterSize.x / 2, kTravelBarRoom / 2};
     inGameHolder->Spawn<TravelBar>("Travel bar").GetNode().Place(kPlace, {}, Anchor::kBottomLeft);
+    EventSystemServiceStatic::AddListener(*this, GameConstant::BatchEventName::InitTravelCoin, [this] {
+        const bool hasBar = Solitaire::GameManager::Instance()->HasTravelCoin();
+        cameraFitter_->bottomInGameHolder->SetOffset({0, hasBar ? kTravelBarRoom : 0});
+        cameraFitter_->CheckCam();
+    });
 }
 
 void GamePlayCanvas::BuildTestControls() {
