@@ -99,18 +99,31 @@ TEST_F(HomeTest, EachCounterNamesItsOwnScreenWhenItLeadsToTheShop) {
     tap("TicketBar");
     StartLevel();
     tap("GoldBar");
+    PressWhenReady("GoldBar");
+    WaitFor("PopupShop");
+    tap("GoldBar");
     WinLevel();
     LeaveWithoutBonus();
     if (IsShown("PopupOfferPack")) Press("Close");
     tap("GoldBar");
     tap("TicketBar");
+    // The pages that open over the home screen name it too, though the table is kept beneath.
+    PressWhenReady("Shop");
+    Run(1);
+    tap("GoldBar");
+    PressWhenReady("Theme");
+    Run(1);
+    tap("GoldBar");
+    Press("Close");
 
     std::string placements;
     for (const nlohmann::json& redirect : Reported("shop_redirect"))
         placements += redirect.at("tap_placement").get<std::string>() + " ";
-    EXPECT_EQ(placements,
-              "coins_counter_home_screen skip_tickets_counter_home_screen coins_counter_level "
-              "coins_counter_home_screen skip_tickets_counter_home_screen ");
+    EXPECT_EQ(
+        placements,
+        "coins_counter_home_screen skip_tickets_counter_home_screen coins_counter_level coins_counter_level "
+        "coins_counter_level coins_counter_home_screen skip_tickets_counter_home_screen coins_counter_home_screen "
+        "coins_counter_home_screen ");
 }
 
 TEST_F(HomeTest, LivesShowNoClockWhileNoneIsComing) {

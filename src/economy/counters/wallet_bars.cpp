@@ -1,5 +1,6 @@
 #include "economy/counters/wallet_bars.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,12 @@ namespace {
 void HoldTable(bool held) {
     if (const auto game = Solitaire::GameManager::Instance()) game->SetBlocked(held);
     SetTablePaused(held);
+}
+
+/// The home screen is the one popup that the registry keeps beneath all the others.
+bool HomeScreenIsUp() {
+    const Node& holder = *TopCanvas::Instance()->fullScreenPopupHolder;
+    return std::ranges::any_of(holder.Children(), &Node::IsActive);
 }
 
 template <class Bar>
@@ -49,11 +56,13 @@ void WalletBar::OnChange(ItemType type, int amount) {
 }
 
 void WalletBar::LogShopRedirect(std::string_view homePlacement, std::string_view levelPlacement) const {
-    // The home screen may stand over a kept table, so only a page asks the scene.
+    // The home screen may stand over a kept table, so the scene tells only where the home screen is down.
     switch (screen) {
         case WalletScreen::Home: return PopupAnalyticsService::LogShopRedirect(homePlacement);
         case WalletScreen::Level: return PopupAnalyticsService::LogShopRedirect(levelPlacement);
-        case WalletScreen::Either: return PopupAnalyticsService::LogShopRedirectByScreen(homePlacement, levelPlacement);
+        case WalletScreen::Either:
+            if (HomeScreenIsUp()) return PopupAnalyticsService::LogShopRedirect(homePlacement);
+            return PopupAnalyticsService::LogShopRedirectByScreen(homePlacement, levelPlacement);
     }
 }
 

@@ -12,7 +12,7 @@ namespace frellow {
 enum class WalletScreen {
     Home,
     Level,
-    /// A page that opens over either: the scene tells which.
+    /// A page that opens over either: the home screen tells which, when it is up.
     Either,
 };
 
