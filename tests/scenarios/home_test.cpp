@@ -191,11 +191,11 @@ TEST_F(HomeTest, TheSeasonalBundleWaitsForTheNoAdsOfferWhichComesOnceARun) {
     EXPECT_EQ(Look().at("popups"), nlohmann::json{"PopupMainMenu"});
 }
 
-class LaunchTappingTest : public HomeTest, public testing::WithParamInterface<glm::ivec2> {};
+class StackTappingTest : public HomeTest, public testing::WithParamInterface<glm::ivec2> {};
 
 // The showcase greets the player with its daily message over the seasonal pack. An impatient finger taps the message's
 // close twice: the pack that it uncovers takes the second tap only once it could have been seen.
-TEST_P(LaunchTappingTest, ADoubleTapClosesOnlyTheTopmostPopup) {
+TEST_P(StackTappingTest, ADoubleTapClosesOnlyTheTopmostPopup) {
     settings.screenSize = GetParam();
     UseServices("showcase");
     LaunchToTitle();
@@ -210,7 +210,40 @@ TEST_P(LaunchTappingTest, ADoubleTapClosesOnlyTheTopmostPopup) {
     EXPECT_EQ(Look().at("popups"), nlohmann::json{"PopupMainMenu"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LaunchTappingTest,
+// After the first win the showcase stacks the pack, the partner's page and the daily message; the partner's own offer,
+// which the registry does not hold, comes last. Each double tap on the close of the one on top closes only that one.
+TEST_P(StackTappingTest, ADoubleTapAfterAWinClosesOnePopupOfTheStack) {
+    settings.screenSize = GetParam();
+    UseServices("showcase");
+    LaunchToTitle();
+    while (CanPress("Close")) PressWhenReady("Close");
+    PressWhenReady("Play");
+    Run(1);
+    StartLevel();
+    WinLevel();
+    LeaveWithoutBonus();
+    ASSERT_TRUE(RunUntil([this] { return Look().at("popups").size() >= 4; })) << Look().at("popups");
+    std::vector<nlohmann::json> stacks{Look().at("popups")};
+    while (CanPress("Close")) {
+        const Vec2 close = Inspect::FindButton("Close").value();
+        Tap(close);
+        Run(0.3 - 2 * kFrameSeconds);
+        Tap(close);
+        Run(0.3);
+        stacks.push_back(Look().at("popups"));
+        Run(1.5);
+    }
+    const nlohmann::json home{"PopupMainMenu"};
+    EXPECT_EQ(stacks,
+              (std::vector<nlohmann::json>{{"PopupMainMenu", "PopupOfferPack", "PopupMistplayInfo", "FIAMPopupUI"},
+                                           {"PopupMainMenu", "PopupOfferPack", "PopupMistplayInfo"},
+                                           {"PopupMainMenu", "PopupOfferPack"},
+                                           home,
+                                           home}));
+    EXPECT_FALSE(CanPress("OfferCta"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StackTappingTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(768, 1024),
                                          glm::ivec2(1280, 720)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
